@@ -1,0 +1,34 @@
+// The information object: identity texts and numbers of the device and of
+// the module, and the names of the objects that play standard roles.
+#pragma once
+
+#include "ddlib/ddlib.h"
+
+// Texts are returned as new copies.
+class IDeviceInformation {
+public:
+    virtual ~IDeviceInformation() = default;
+    virtual int GetTypeCode() = 0;
+    virtual int GetManufacturerId() = 0;
+    virtual int GetImageId1() = 0;
+    virtual int GetImageId2() = 0;
+    virtual CStrPP GetManufacturer() = 0;
+    virtual int GetIdentNumber() = 0;
+    virtual int GetImageId3() = 0;
+    virtual int GetImageId4() = 0;
+    virtual CStrPP GetDeviceName() = 0;
+    virtual CStrPP GetDescription() = 0;
+    virtual int GetClassCode() = 0;
+    virtual CStrPP GetHelpFileName() = 0;
+    virtual CStrPP GetStandardItemName(int role) = 0;
+    virtual CStrPP GetParameterNames() = 0;
+    virtual CStrPP GetParameterValue(const CStrPP& name) = 0;
+    virtual CStrPP GetCommunicationItemName(int index) = 0;
+    virtual CStrPP GetModuleBasePath() = 0;
+    virtual CStrPP GetModulePath() = 0;
+    virtual CStrPP GetVersionLabel() = 0;
+    virtual CStrPP GetFileVersion() = 0;
+    virtual CStrPP GetRevision() = 0;
+    virtual CStrPP GetTechnicalDescription() = 0;
+    virtual CStrPP GetBuildTime() = 0;
+};

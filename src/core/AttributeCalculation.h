@@ -1,0 +1,144 @@
+// The calculation object.
+#pragma once
+
+#include "attrcalc/IAttributeCalculation.h"
+#include "attrcalc/IMethodBuiltins.h"
+#include "core/Condition.h"
+#include "core/ObjectTable.h"
+#include "core/TempObjectList.h"
+#include "core/TextOps.h"
+
+// Per-kind declaration helpers for the object table: each kind gets the
+// per-object functions that it has.
+#define DD_DECLARE_VALID_VARIABLE(fn) bool valid_##fn(int hostContext, CDDObject* object);
+#define DD_DECLARE_VALID_MENU(fn) bool valid_##fn(int hostContext, CDDObject* object);
+#define DD_DECLARE_VALID_METHOD(fn) bool valid_##fn(int hostContext, CDDObject* object);
+#define DD_DECLARE_VALID_COMMAND(fn)
+#define DD_DECLARE_VALID_BLOCK(fn)
+#define DD_DECLARE_VALID_COLLECTION(fn)
+#define DD_DECLARE_VALID_UNIT(fn)
+#define DD_DECLARE_VALID_REFRESH(fn)
+#define DD_DECLARE_EXEC_METHOD(fn) int exec_##fn(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort);
+#define DD_DECLARE_EXEC_VARIABLE(fn)
+#define DD_DECLARE_EXEC_MENU(fn)
+#define DD_DECLARE_EXEC_COMMAND(fn)
+#define DD_DECLARE_EXEC_BLOCK(fn)
+#define DD_DECLARE_EXEC_COLLECTION(fn)
+#define DD_DECLARE_EXEC_UNIT(fn)
+#define DD_DECLARE_EXEC_REFRESH(fn)
+
+class CAttributeCalculation : public IAttributeCalculation {
+public:
+    // A builder sets every attribute of its object and returns it.  One
+    // type serves all kinds; each builder casts the object to its class.
+    using AttributeBuilder = CDDObject* (CAttributeCalculation::*)(int hostContext, CDDObject* object);
+    using ValidityRule = bool (CAttributeCalculation::*)(int hostContext, CDDObject* object);
+    using ExecuteStub = int (CAttributeCalculation::*)(int hostContext, CDDObject* method, int methodArgument,
+                                                       bool ignoreAbort);
+
+    CAttributeCalculation();
+    ~CAttributeCalculation() override;
+    CAttributeCalculation(const CAttributeCalculation&) = delete;
+    CAttributeCalculation& operator=(const CAttributeCalculation&) = delete;
+
+    // IAttributeCalculation ---------------------------------------------------
+    void Init(IAttributeCalcHost* host) override;
+    bool IsAvailable() override;
+    void Exit() override;
+    void DefineObjects() override;
+    CDDObject* CalculateAttributes1(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes2(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes3(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes4(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes5(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes6(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes7(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes8(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes9(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    bool CalculateMenuValidity(int hostContext, CDDObject* menu) override;
+    CDDObject* CalculateAttributes10(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    bool CalculateMethodValidity(int hostContext, CDDObject* method) override;
+    int ExecuteMethod(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort) override;
+    CDDObject* CalculateAttributes11(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes12(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes13(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes14(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes15(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    bool CalculateVariableValidity(int hostContext, CDDObject* variable) override;
+    CDDObject* CalculateAttributes16(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes17(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+    CDDObject* CalculateAttributes18(int c, CDDObject* o) override { return CalculateAttributes(c, o); }
+
+    // The attribute dispatch that all eighteen operations share.
+    CDDObject* CalculateAttributes(int hostContext, CDDObject* object);
+
+    // Per-object functions ------------------------------------------------------
+#define DD_OBJECT(id, name, fn, kind, type, mask, group)     \
+    CDDObject* attr_##fn(int hostContext, CDDObject* object); \
+    DD_DECLARE_VALID_##kind(fn) DD_DECLARE_EXEC_##kind(fn)
+#include "core/object_table.def"
+#undef DD_OBJECT
+
+    // Shared builder helpers ------------------------------------------------------
+    // Clear the ten class flags 2, 15, 14, 9, 10, 11, 16, 13, 18, 12 in this
+    // order, or both handling flags (write, then read).
+    void resetVariableClassInfo(CDDVariableClass* classInfo);
+    void resetVariableHandling(CDDVariable* variable);
+    void resetMethodClassInfo(CDDMethodClass* classInfo);
+
+    // Read-and-compare: reads the current value of variable `id` from the
+    // host (registry asked anew), keeps it in `temps` and returns it.
+    CDDCommonVariant* readValue(int hostContext, CTempObjectList& temps, int id);
+    // One comparison of a test: the constant is made first, then the value
+    // read and kept, then compared with the value on the left.
+    bool testValue(int hostContext, CTempObjectList& temps, const DDComparison& comparison);
+    // A condition of comparisons, with short circuit: a comparison that
+    // cannot change the outcome is neither built nor read.
+    bool evaluate(int hostContext, CTempObjectList& temps, const DDCondition& condition);
+    // A selection: reads the value once and copies it into a selector.
+    CDDCommonVariant selectValue(int hostContext, CTempObjectList& temps, int id);
+
+    // Reports an error text to the host (through its error log).
+    void reportError(const CStrPP& text);
+
+    // The registrations that DefineObjects makes after the last object.
+    void registerCommandTransactions();
+    void registerDependentRelations();
+
+    // The routine through which objects answer whose attributes are not
+    // built yet: it marks the attributes available and changes nothing else.
+    CDDObject* attributesNotBuiltYet(CDDObject* object);
+    // The routine through which methods answer whose bodies are not built
+    // yet: nothing runs and the run answers -1.
+    int methodNotBuiltYet(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort);
+
+    // State -------------------------------------------------------------------------
+    IAttributeCalcHost* m_host;
+    AttributeBuilder m_builders[DD_TABLE_SIZE];
+    CDDDefinition* m_definitions[DD_TABLE_SIZE];
+
+protected:
+    void initBuilderTable();
+    virtual void OnInit();
+
+private:
+    // Definition steps, in the order DefineObjects runs them.
+    void defineVariableLists();
+    void defineBlocks();
+    void defineConnections();
+    void defineItemArrays();
+    void defineArrays();
+    void defineRecords();
+    void defineVariables();
+    void defineCommands();
+    void defineMenus();
+    void defineMethods();
+    void defineCollections();
+    void defineRelations();
+    void defineResponseCodes();
+    // Defines every object of one kind, in ascending identifier order.
+    void defineKind(enumDDObjectKind kind);
+    void defineObject(const DDObjectEntry& entry);
+
+    bool m_defined = false;
+};

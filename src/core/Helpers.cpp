@@ -1,0 +1,59 @@
+// Helpers that builders, validity rules and method bodies share.
+#include "core/AttributeCalculation.h"
+
+void CAttributeCalculation::resetVariableClassInfo(CDDVariableClass* classInfo) {
+    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) classInfo->putClassInfo(flag, false);
+}
+
+void CAttributeCalculation::resetVariableHandling(CDDVariable* variable) {
+    variable->putHandling(DD_HANDLING_WRITE, false);
+    variable->putHandling(DD_HANDLING_READ, false);
+}
+
+void CAttributeCalculation::resetMethodClassInfo(CDDMethodClass* classInfo) {
+    for (int flag : {2, 15, 14, 9, 10, 11, 16, 13, 18, 12}) classInfo->putClassInfo(flag, false);
+}
+
+CDDCommonVariant* CAttributeCalculation::readValue(int hostContext, CTempObjectList& temps, int id) {
+    return temps.keep(m_host->getObjectRegistry()->getCurrentValue(hostContext, m_definitions[id]));
+}
+
+bool CAttributeCalculation::testValue(int hostContext, CTempObjectList& temps, const DDComparison& comparison) {
+    const CDDCommonVariant constant(static_cast<int>(comparison.constant));
+    const CDDCommonVariant& value = *readValue(hostContext, temps, comparison.variable);
+    switch (comparison.op) {
+    case DDCmp::EQ: return value == constant;
+    case DDCmp::NE: return value != constant;
+    case DDCmp::LT: return value < constant;
+    case DDCmp::GT: return value > constant;
+    }
+    return false;
+}
+
+bool CAttributeCalculation::evaluate(int hostContext, CTempObjectList& temps, const DDCondition& condition) {
+    bool holds = true;
+    for (int c = 0; c < condition.count && holds; ++c) {
+        const DDClause& clause = condition.all[c];
+        bool any = false;
+        for (int i = 0; i < clause.count && !any; ++i) any = testValue(hostContext, temps, clause.any[i]);
+        holds = any;
+    }
+    return condition.negate ? !holds : holds;
+}
+
+CDDCommonVariant CAttributeCalculation::selectValue(int hostContext, CTempObjectList& temps, int id) {
+    CDDCommonVariant selector;
+    selector = *readValue(hostContext, temps, id);
+    return selector;
+}
+
+void CAttributeCalculation::reportError(const CStrPP& text) {
+    if (m_host) m_host->getErrorLog()->reportError(text);
+}
+
+CDDObject* CAttributeCalculation::attributesNotBuiltYet(CDDObject* object) {
+    object->putAttributesAvailable(true);
+    return object;
+}
+
+int CAttributeCalculation::methodNotBuiltYet(int, CDDObject*, int, bool) { return -1; }

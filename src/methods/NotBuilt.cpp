@@ -1,0 +1,18 @@
+// Methods are not built yet: their attributes answer through the core's
+// placeholder routine, and their execute stubs run nothing.
+#include "core/AttributeCalculation.h"
+
+#define DD_NOT_BUILT_7(fn)                                                                              \
+    CDDObject* CAttributeCalculation::attr_##fn(int, CDDObject* object) { return attributesNotBuiltYet(object); } \
+    int CAttributeCalculation::exec_##fn(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort) { \
+        return methodNotBuiltYet(hostContext, method, methodArgument, ignoreAbort);                     \
+    }
+#define DD_NOT_BUILT_2(fn)
+#define DD_NOT_BUILT_4(fn)
+#define DD_NOT_BUILT_5(fn)
+#define DD_NOT_BUILT_6(fn)
+#define DD_NOT_BUILT_8(fn)
+#define DD_NOT_BUILT_9(fn)
+#define DD_OBJECT(id, name, fn, kind, type, mask, group) DD_NOT_BUILT_##group(fn)
+#include "core/object_table.def"
+#undef DD_OBJECT

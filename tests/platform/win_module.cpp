@@ -1,0 +1,76 @@
+// GetModuleFileNameA.
+
+#include <gtest/gtest.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "win/winapi.h"
+
+namespace {
+
+std::string realExecutablePath() {
+    char buffer[PATH_MAX];
+    return realpath("/proc/self/exe", buffer) != nullptr ? buffer : "";
+}
+
+TEST(ModuleFileName, MainExecutable) {
+    const std::string exe = realExecutablePath();
+    ASSERT_FALSE(exe.empty());
+    char buffer[MAX_PATH];
+    ASSERT_LT(exe.size(), sizeof buffer);
+    EXPECT_EQ(GetModuleFileNameA(nullptr, buffer, MAX_PATH), exe.size());
+    EXPECT_EQ(std::string(buffer), exe);
+
+    // An address inside the executable names it too.
+    static int inExecutable = 0;
+    EXPECT_EQ(GetModuleFileNameA(reinterpret_cast<HMODULE>(&inExecutable), buffer, MAX_PATH), exe.size());
+    EXPECT_EQ(std::string(buffer), exe);
+}
+
+TEST(ModuleFileName, AddressInASharedLibrary) {
+    char buffer[MAX_PATH];
+    const DWORD n = GetModuleFileNameA(reinterpret_cast<HMODULE>(&GetModuleFileNameA), buffer, MAX_PATH);
+    ASSERT_GT(n, 0u);
+    const std::string path(buffer, n);
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_EQ(path.substr(path.rfind('/')), "/libwinplat.so");
+    char resolved[PATH_MAX];
+    ASSERT_NE(realpath(path.c_str(), resolved), nullptr);
+    EXPECT_EQ(path, resolved);
+
+    // An address in no loaded file.
+    int onStack = 0;
+    buffer[0] = 'x';
+    EXPECT_EQ(GetModuleFileNameA(reinterpret_cast<HMODULE>(&onStack), buffer, MAX_PATH), 0u);
+    EXPECT_EQ(buffer[0], '\0');
+}
+
+TEST(ModuleFileName, TruncatesLikeWindows) {
+    const std::string exe = realExecutablePath();
+    const auto length = static_cast<DWORD>(exe.size());
+    std::string buffer(exe.size() + 8, '#');
+
+    // Exactly fits with its zero.
+    EXPECT_EQ(GetModuleFileNameA(nullptr, buffer.data(), length + 1), length);
+    EXPECT_EQ(buffer.substr(0, length + 2), exe + '\0' + '#');
+
+    // One short, far short, one character: size-1 characters and a zero,
+    // answer `size`.
+    for (DWORD size : {length, length / 2, DWORD{1}}) {
+        buffer.assign(exe.size() + 8, '#');
+        EXPECT_EQ(GetModuleFileNameA(nullptr, buffer.data(), size), size);
+        EXPECT_EQ(buffer.substr(0, size), exe.substr(0, size - 1) + '\0');
+        EXPECT_EQ(buffer[size], '#') << "nothing written past the buffer";
+    }
+
+    // No buffer.
+    buffer.assign(4, '#');
+    EXPECT_EQ(GetModuleFileNameA(nullptr, buffer.data(), 0), 0u);
+    EXPECT_EQ(buffer, "####");
+    EXPECT_EQ(GetModuleFileNameA(nullptr, nullptr, MAX_PATH), 0u);
+}
+
+}  // namespace
