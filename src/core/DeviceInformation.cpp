@@ -17,11 +17,11 @@ public:
     int GetTypeCode() override { return 1; }
     int GetManufacturerId() override { return 17; }
     int GetImageId1() override { return 101; }
-    int GetImageId2() override { return ModuleResources::kBitmapSmall; }
+    int GetImageId2() override { return kResourceBitmapSmall; }
     CStrPP GetManufacturer() override { return s_manufacturer; }
     int GetIdentNumber() override { return 5379; }
-    int GetImageId3() override { return ModuleResources::kIconGroup; }
-    int GetImageId4() override { return ModuleResources::kBitmapLarge; }
+    int GetImageId3() override { return kResourceIconGroup; }
+    int GetImageId4() override { return kResourceBitmapLarge; }
     CStrPP GetDeviceName() override { return s_deviceName; }
     CStrPP GetDescription() override { return s_description; }
     int GetClassCode() override { return 11; }

@@ -15,6 +15,7 @@ void CAttributeCalculation::resetMethodClassInfo(CDDMethodClass* classInfo) {
 }
 
 CDDCommonVariant* CAttributeCalculation::readValue(int hostContext, CTempObjectList& temps, int id) {
+    // keep deletes the value itself when the list cannot take it.
     return temps.keep(m_host->getObjectRegistry()->getCurrentValue(hostContext, m_definitions[id]));
 }
 

@@ -29,35 +29,8 @@ void modulePathsFromFileName(char* fileName, CStrPP& modulePath, CStrPP& moduleB
 // The data category of each object identifier.
 extern const std::uint16_t s_dataCategories[866];
 
-// The module's resources.  ELF has no resource section: the identifiers and
-// contents are kept as constant data.
-struct ModuleResources {
-    static constexpr int kIconGroup = 102;
-    static constexpr int kBitmapSmall = 103;
-    static constexpr int kBitmapLarge = 104;
-    static constexpr int kMakerString = 1000;
-    static constexpr const char* kMakerName = "VARNSKOG";
-    static constexpr int kLanguage = 0x0407;
-};
-
-// The version block's fields.
-struct ModuleVersionInfo {
-    static constexpr int kFileVersion[4] = {1, 5, 153, 348};
-    static constexpr int kProductVersion[4] = {1, 5, 153, 348};
-    static constexpr int kLanguage = 0x0407;
-    static constexpr int kCodePage = 1200;
-    static constexpr const char* kFields[][2] = {
-        {"CompanyName", "VARNSKOG"},
-        {"FileDescription", "XRVPBAttrCalc"},
-        {"FileVersion", "1,5,153,348"},
-        {"InternalName", "XRVQNPB15030101"},
-        {"OriginalFilename", "XRVQNPB15030101.dll"},
-        {"ProductName", "Quillmark generated DTM"},
-        {"ProductVersion", "1,5,153,348"},
-        {"OLESelfRegister", ""},
-        {"Comments", ""},
-        {"LegalTrademarks", ""},
-        {"PrivateBuild", ""},
-        {"SpecialBuild", ""},
-    };
-};
+// Identifiers of the module's resources (see Resources.cpp).
+constexpr int kResourceIconGroup = 102;
+constexpr int kResourceBitmapSmall = 103;
+constexpr int kResourceBitmapLarge = 104;
+constexpr int kResourceMakerString = 1000;

@@ -19,8 +19,8 @@ public:
     CTempObjectList& operator=(const CTempObjectList&) = delete;
 
     // Takes ownership and returns the same pointer.  When the allocation of
-    // a new pair fails, the exception passes to the caller and the object
-    // is not kept.
+    // a new pair fails, the exception passes to the caller, the list stays
+    // as it was and the object is deleted, not kept.
     template <class T>
     T* keep(T* object) {
         keepBase(object);

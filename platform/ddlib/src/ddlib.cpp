@@ -1,5 +1,6 @@
 #include "ddlib/ddlib.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -162,17 +163,20 @@ long CDDCommonVariant::getLong() const {
         if (d <= -2147483648.0) return -2147483647L - 1;
         return static_cast<long>(d);
     }
-    case STRING: return ddlib::to32(std::strtol(m_text.c_str(), nullptr, 10));
+    case STRING: {
+        // Out of range saturates like a number does, instead of wrapping.
+        long v = std::strtol(m_text.c_str(), nullptr, 10);
+        if (v > INT32_MAX) return INT32_MAX;
+        if (v < INT32_MIN) return INT32_MIN;
+        return v;
+    }
     default: return 0;
     }
 }
 
 int CDDCommonVariant::getInt() const { return static_cast<int>(getLong()); }
 float CDDCommonVariant::getFloat() const { return static_cast<float>(getDouble()); }
-bool CDDCommonVariant::getBool() const {
-    if (m_kind == STRING) return !m_text.empty();
-    return getDouble() != 0;
-}
+bool CDDCommonVariant::getBool() const { return getDouble() != 0; }
 
 CStrPP CDDCommonVariant::getString() const {
     switch (m_kind) {
@@ -182,9 +186,11 @@ CStrPP CDDCommonVariant::getString() const {
     case BOOL: return CStrPP(m_long ? "1" : "0");
     case FLOAT:
     case DOUBLE: {
+        // The shortest text that reads back as the same number.
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", m_double);
-        return CStrPP(buf);
+        auto res = m_kind == FLOAT ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(m_double))
+                                   : std::to_chars(buf, buf + sizeof buf, m_double);
+        return CStrPP(buf, static_cast<std::size_t>(res.ptr - buf));
     }
     default: return CStrPP();
     }
@@ -255,6 +261,8 @@ CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) {
 
 CDDDefinitionList::CDDDefinitionList() { traced("CDDDefinitionList"); }
 void CDDDefinitionList::Add(const CDDDefinition& definition, long position, long reserved) {
+    position = ddlib::to32(position);
+    reserved = ddlib::to32(reserved);
     record("CDDDefinitionList::Add", definition, position, reserved);
     if (position < 0 || static_cast<std::size_t>(position) >= m_items.size())
         m_items.push_back(definition);
@@ -463,6 +471,8 @@ void CDDDataItem::putConstantValue(const CDDCommonVariant& value) {
 
 CDDDataItemList::CDDDataItemList() { traced("CDDDataItemList"); }
 void CDDDataItemList::Add(const CDDDataItem& item, long position, long reserved) {
+    position = ddlib::to32(position);
+    reserved = ddlib::to32(reserved);
     record("CDDDataItemList::Add", position, reserved);
     if (position < 0 || static_cast<std::size_t>(position) >= m_items.size())
         m_items.push_back(item);
@@ -555,6 +565,8 @@ void CDDMenuItem::putQualification(enumDDMenuItemQualificationType q, bool value
 
 CDDMenuItemList::CDDMenuItemList() { traced("CDDMenuItemList"); }
 void CDDMenuItemList::Add(const CDDMenuItem& item, long position, long reserved) {
+    position = ddlib::to32(position);
+    reserved = ddlib::to32(reserved);
     record("CDDMenuItemList::Add", position, reserved);
     if (position < 0 || static_cast<std::size_t>(position) >= m_items.size())
         m_items.push_back(item);

@@ -1,0 +1,339 @@
+// ddhost: loads the attribute calculation module as a DTM host does and
+// shows what it answers.
+
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "ddhost/Cp1252.h"
+#include "ddhost/Module.h"
+#include "ddhost/Render.h"
+#include "ddhost/Resources.h"
+#include "ddhost/Session.h"
+#include "ddhost/ValueLiteral.h"
+#include "win/registry.h"
+
+namespace {
+
+using namespace ddhost;
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// The registration key below HKEY_LOCAL_MACHINE.
+const char* const kRegistrationPath[] = {"SOFTWARE", "Quillmark", "PB", "DTMs", "K27"};
+
+// A wrong argument: an unknown object or variable, a bad value.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string utf8(const CStrPP& text) { return cp1252ToUtf8(text.str()); }
+
+// --set arguments: literals are checked before the module is loaded, names
+// once it has defined its objects.
+std::vector<ValueAssignment> parseAssignments(const std::vector<std::string>& sets) {
+    std::vector<ValueAssignment> out;
+    for (const auto& text : sets) {
+        try {
+            out.push_back(parseAssignment(text));
+        } catch (const std::invalid_argument& e) {
+            throw UsageError(std::string("--set ") + e.what());
+        }
+    }
+    return out;
+}
+
+void applyAssignments(Session& session, const std::vector<ValueAssignment>& assignments) {
+    for (const auto& a : assignments) {
+        try {
+            session.host().setValueByName(a.name, a.value);
+        } catch (const std::invalid_argument& e) {
+            throw UsageError(std::string("--set: ") + e.what());
+        }
+    }
+}
+
+// The texts that the module reported to the host's error log.
+void printReportedErrors(const Session& session) {
+    for (const auto& text : session.host().errors()) std::cerr << "ddhost: module reported: " << utf8(text) << "\n";
+}
+
+// Validity where the kind has one.
+std::optional<bool> validityOf(Session& session, CDDObject& object) {
+    if (!hasValidity(object.getcDefinition().getKind())) return std::nullopt;
+    return session.validity(object);
+}
+
+const CDDObject* lookUp(const RefHost& host, const std::string& target) {
+    bool digits = !target.empty() && target.size() <= 9;
+    for (char c : target) digits = digits && c >= '0' && c <= '9';
+    if (digits) return host.object(std::stol(target));
+    return host.findObject(target);
+}
+
+// info ----------------------------------------------------------------------------------------
+
+int runInfo(const std::string& modulePath) {
+    Module module(modulePath);
+    auto info = module.information();
+    auto line = [](const std::string& op, const std::string& answer) { std::cout << op << ": " << answer << "\n"; };
+    auto textLine = [&](const std::string& op, const CStrPP& answer) { line(op, quoted(utf8(answer))); };
+    line("GetTypeCode", std::to_string(info->GetTypeCode()));
+    line("GetManufacturerId", std::to_string(info->GetManufacturerId()));
+    line("GetImageId1", std::to_string(info->GetImageId1()));
+    line("GetImageId2", std::to_string(info->GetImageId2()));
+    textLine("GetManufacturer", info->GetManufacturer());
+    line("GetIdentNumber", std::to_string(info->GetIdentNumber()));
+    line("GetImageId3", std::to_string(info->GetImageId3()));
+    line("GetImageId4", std::to_string(info->GetImageId4()));
+    textLine("GetDeviceName", info->GetDeviceName());
+    textLine("GetDescription", info->GetDescription());
+    line("GetClassCode", std::to_string(info->GetClassCode()));
+    textLine("GetHelpFileName", info->GetHelpFileName());
+    auto role = [&](int r) {
+        const CStrPP name = info->GetStandardItemName(r);
+        if (name.Length() > 0) textLine("GetStandardItemName(" + std::to_string(r) + ")", name);
+    };
+    for (int r = 0; r <= 15; ++r) role(r);
+    for (int r = 10000; r <= 10010; ++r) role(r);
+    const CStrPP parameterNames = info->GetParameterNames();
+    textLine("GetParameterNames", parameterNames);
+    // The parameter names are joined by ","; with none, ask for the empty name.
+    std::vector<std::string> names;
+    const std::string& joined = parameterNames.str();
+    for (std::size_t start = 0; start <= joined.size();) {
+        const auto comma = joined.find(',', start);
+        const auto end = comma == std::string::npos ? joined.size() : comma;
+        names.push_back(joined.substr(start, end - start));
+        start = end + 1;
+    }
+    for (const auto& name : names)
+        textLine("GetParameterValue(" + quoted(cp1252ToUtf8(name)) + ")", info->GetParameterValue(CStrPP(name.c_str())));
+    for (int i = 0; i <= 2; ++i)
+        textLine("GetCommunicationItemName(" + std::to_string(i) + ")", info->GetCommunicationItemName(i));
+    textLine("GetModuleBasePath", info->GetModuleBasePath());
+    textLine("GetModulePath", info->GetModulePath());
+    textLine("GetVersionLabel", info->GetVersionLabel());
+    textLine("GetFileVersion", info->GetFileVersion());
+    textLine("GetRevision", info->GetRevision());
+    textLine("GetTechnicalDescription", info->GetTechnicalDescription());
+    textLine("GetBuildTime", info->GetBuildTime());
+    // The resources stand in a section of the module file.
+    std::cout << "resources:\n";
+    for (const std::string& resource : readModuleResources(modulePath)) std::cout << "  " << resource << "\n";
+    return 0;
+}
+
+// objects -------------------------------------------------------------------------------------
+
+int runObjects(const std::string& modulePath) {
+    Session session(modulePath);
+    const RefHost& host = session.host();
+    for (long id : host.identifiers()) {
+        const CDDDefinition& d = host.object(id)->getcDefinition();
+        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.getName()).c_str());
+    }
+    printReportedErrors(session);
+    return 0;
+}
+
+// show, dump ----------------------------------------------------------------------------------
+
+int runShow(const std::string& modulePath, const std::string& target, const std::vector<std::string>& sets,
+            bool json) {
+    const auto assignments = parseAssignments(sets);
+    Session session(modulePath);
+    applyAssignments(session, assignments);
+    const CDDObject* registered = lookUp(session.host(), target);
+    if (registered == nullptr) throw UsageError("no object " + target);
+    auto object = session.calculate(registered->getcDefinition().getID());
+    const auto valid = validityOf(session, *object);
+    if (json)
+        std::cout << objectJson(*object, valid).dump(2) << "\n";
+    else
+        std::cout << objectText(*object, valid);
+    printReportedErrors(session);
+    return 0;
+}
+
+int runDump(const std::string& modulePath, const std::vector<std::string>& sets, bool json) {
+    const auto assignments = parseAssignments(sets);
+    Session session(modulePath);
+    applyAssignments(session, assignments);
+    Json objects = Json::array();
+    for (long id : session.host().identifiers()) {
+        std::unique_ptr<CDDObject> object;
+        std::optional<bool> valid;
+        try {
+            object = session.calculate(id);
+            valid = validityOf(session, *object);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("object " + std::to_string(id) + ": " + e.what());
+        }
+        if (json)
+            objects.push_back(objectJson(*object, valid));
+        else
+            std::cout << objectText(*object, valid) << "\n";
+    }
+    if (json) {
+        Json out;
+        out["objects"] = std::move(objects);
+        Json registrations = registrationsJson(session.host());
+        for (auto& [key, value] : registrations.items()) out[key] = std::move(value);
+        std::cout << out.dump(2) << "\n";
+    } else {
+        std::cout << registrationsText(session.host());
+    }
+    printReportedErrors(session);
+    return 0;
+}
+
+// register, unregister ------------------------------------------------------------------------
+
+bool sameName(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+const winplat::RegistryKey* subkey(const winplat::RegistryKey& key, const std::string& name) {
+    for (const auto& k : key.subkeys)
+        if (sameName(k.name, name)) return &k;
+    return nullptr;
+}
+
+std::string registryValueText(const winplat::RegistryValue& v) {
+    const auto& data = v.data;
+    if (v.type == REG_SZ) {
+        std::string s(data.begin(), data.end());
+        if (!s.empty() && s.back() == '\0') s.pop_back();
+        return "REG_SZ " + quoted(cp1252ToUtf8(s));
+    }
+    if (v.type == REG_DWORD && data.size() == 4) {
+        const std::uint32_t n = data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<std::uint32_t>(data[3]) << 24);
+        return "REG_DWORD " + std::to_string(n);
+    }
+    std::string out = "type " + std::to_string(v.type) + ",";
+    char buf[4];
+    for (auto b : data) {
+        std::snprintf(buf, sizeof buf, " %02x", b);
+        out += buf;
+    }
+    if (data.empty()) out += " no data";
+    return out;
+}
+
+void printKey(const winplat::RegistryKey& key, const std::string& indent) {
+    for (const auto& v : key.values)
+        std::cout << indent << (v.name.empty() ? "(default)" : cp1252ToUtf8(v.name)) << ": " << registryValueText(v)
+                  << "\n";
+    for (const auto& k : key.subkeys) {
+        std::cout << indent << cp1252ToUtf8(k.name) << "\n";
+        printKey(k, indent + "  ");
+    }
+}
+
+int runRegistration(const std::string& modulePath, const std::string& registryFile, bool registering) {
+    std::string error;
+    if (!winplat::loadRegistry(registryFile, &error))
+        throw std::runtime_error("cannot read registry file " + registryFile + ": " + error);
+    Module module(modulePath);
+    const std::int32_t result = registering ? module.DllRegisterServer() : module.DllUnregisterServer();
+    std::printf("%s: 0x%08" PRIX32 "\n", registering ? "DllRegisterServer" : "DllUnregisterServer",
+                static_cast<std::uint32_t>(result));
+
+    std::string path = "HKEY_LOCAL_MACHINE";
+    const winplat::RegistryKey snapshot = winplat::registrySnapshot();
+    const winplat::RegistryKey* key = subkey(snapshot, "HKEY_LOCAL_MACHINE");
+    for (const char* part : kRegistrationPath) {
+        path += std::string("\\") + part;
+        key = key ? subkey(*key, part) : nullptr;
+    }
+    std::cout << path << (key ? "" : ": no such key") << "\n";
+    if (key) printKey(*key, "  ");
+
+    if (!winplat::saveRegistry(registryFile, &error))
+        throw std::runtime_error("cannot write registry file " + registryFile + ": " + error);
+    return result == 0 ? 0 : kExitFailure;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"ddhost: loads the level transmitter's attribute calculation module as a DTM host does and "
+                 "shows what it answers."};
+    app.footer(
+        "Texts are shown as UTF-8.\n"
+        "--set NAME=VALUE gives variable NAME a current value (repeatable): an integer literal is an int, a\n"
+        "decimal or exponent literal (1.5, -2e3) a double, anything else a text.  Variables without a value\n"
+        "read as the int 0.\n"
+        "Exit status: 0 success; 1 failure (module, registry file, host error, registration result not 0);\n"
+        "2 wrong arguments (unknown object or variable, bad --set value).");
+    std::string modulePath = defaultModulePath();
+    app.add_option("--module", modulePath, "the module file to load (default: " + std::string(kModuleFileName) +
+                                               " beside ddhost)");
+    app.require_subcommand(1);
+
+    auto* info = app.add_subcommand("info", "the information object's answers");
+    auto* objects = app.add_subcommand("objects", "identifier, kind and name of every defined object");
+
+    std::string target;
+    std::vector<std::string> sets;
+    bool json = false;
+    auto* show = app.add_subcommand("show", "one object's attributes, and its validity where it has one");
+    show->add_option("object", target, "the object's name or identifier")->required();
+    show->add_option("--set", sets, "a variable's current value, NAME=VALUE")->allow_extra_args(false);
+    show->add_flag("--json", json, "JSON instead of text");
+
+    auto* dump = app.add_subcommand("dump", "every object in identifier order, then the registrations");
+    dump->add_option("--set", sets, "a variable's current value, NAME=VALUE")->allow_extra_args(false);
+    dump->add_flag("--json", json, "JSON instead of text");
+
+    std::string registryFile = "ddhost-registry.txt";
+    const std::string registryHelp =
+        "the file that holds the registry between runs: loaded when it exists, saved afterwards "
+        "(default: ddhost-registry.txt in the current directory)";
+    auto* reg = app.add_subcommand("register", "call DllRegisterServer and show the registration key");
+    reg->add_option("--registry", registryFile, registryHelp);
+    auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer and show the registration key");
+    unreg->add_option("--registry", registryFile, registryHelp);
+
+    for (auto* sub : {info, objects, show, dump, reg, unreg}) sub->fallthrough();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitUsage;
+    }
+
+    try {
+        if (*info) return runInfo(modulePath);
+        if (*objects) return runObjects(modulePath);
+        if (*show) return runShow(modulePath, target, sets, json);
+        if (*dump) return runDump(modulePath, sets, json);
+        if (*reg) return runRegistration(modulePath, registryFile, true);
+        if (*unreg) return runRegistration(modulePath, registryFile, false);
+    } catch (const UsageError& e) {
+        std::cerr << "ddhost: " << e.what() << "\n";
+        return kExitUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "ddhost: " << e.what() << "\n";
+        return kExitFailure;
+    }
+    return kExitUsage;
+}
