@@ -2,10 +2,11 @@
 // placeholder routine.
 #include "core/AttributeCalculation.h"
 
-#define DD_NOT_BUILT_2(fn) \
+#define DD_NOT_BUILT_VARIABLE(fn) \
     CDDObject* CAttributeCalculation::attr_##fn(int, CDDObject* object) { return attributesNotBuiltYet(object); }
-#define DD_NOT_BUILT_8(fn) DD_NOT_BUILT_2(fn)
-#define DD_NOT_BUILT_9(fn) DD_NOT_BUILT_2(fn)
+#define DD_NOT_BUILT_2(fn)
+#define DD_NOT_BUILT_8(fn) DD_NOT_BUILT_VARIABLE(fn)
+#define DD_NOT_BUILT_9(fn) DD_NOT_BUILT_VARIABLE(fn)
 #define DD_NOT_BUILT_4(fn)
 #define DD_NOT_BUILT_5(fn)
 #define DD_NOT_BUILT_6(fn)

@@ -3,6 +3,8 @@
 // on the way is freed again (block instance included).
 #include <gtest/gtest.h>
 
+#include "FailingAllocator.h"
+
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -10,46 +12,8 @@
 #include "CommandTestHost.h"
 #include "commands/CommandTable.h"
 
-namespace {
-
-long g_live = 0;  // allocations not yet freed
-long g_countdown = 0;  // the allocation that fails, counted from arming; 0: none
-
-void* allocate(std::size_t size) {
-    if (g_countdown > 0 && --g_countdown == 0) throw std::bad_alloc();
-    void* p = std::malloc(size ? size : 1);
-    if (p == nullptr) throw std::bad_alloc();
-    ++g_live;
-    return p;
-}
-
-void release(void* p) noexcept {
-    if (p == nullptr) return;
-    --g_live;
-    std::free(p);
-}
-
-void failAllocation(long n) { g_countdown = n; }
-void failNoAllocation() { g_countdown = 0; }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { release(p); }
+using failing_allocator::failAllocation;
+using failing_allocator::failNoAllocation;
 
 namespace {
 
@@ -65,7 +29,7 @@ TEST(CommandFaults, BuildFreesEverythingWhereverAnAllocationFails) {
 
         int failures = 0, failuresAfterTheBlock = 0;
         for (long n = 1;; ++n) {
-            const long live = g_live;
+            const long live = failing_allocator::live();
             bool failed = false;
             {
                 auto command = defined.emptyCommand(id);
@@ -86,7 +50,7 @@ TEST(CommandFaults, BuildFreesEverythingWhereverAnAllocationFails) {
                     EXPECT_TRUE(command->getAttributesAvailable());
                 }
             }
-            EXPECT_EQ(g_live, live) << "allocation " << n << " failing leaves memory behind";
+            EXPECT_EQ(failing_allocator::live(), live) << "allocation " << n << " failing leaves memory behind";
             if (!failed) break;
             ASSERT_LT(n, 10000);
         }
@@ -101,7 +65,7 @@ TEST(CommandFaults, BuildFreesEverythingWhereverAnAllocationFails) {
 // registration, so that it falls into the first commands' registrations.
 TEST(CommandFaults, RegistrationFreesEverythingWhereverAnAllocationFails) {
     for (long n = 1; n <= 120; ++n) {
-        const long live = g_live;
+        const long live = failing_allocator::live();
         {
             CAttributeCalculation calc;
             cmdtest::TrackingHost host;
@@ -120,7 +84,7 @@ TEST(CommandFaults, RegistrationFreesEverythingWhereverAnAllocationFails) {
             EXPECT_TRUE(host.dependentRelations().empty());
             calc.Exit();
         }
-        EXPECT_EQ(g_live, live) << "allocation " << n << " failing leaves memory behind";
+        EXPECT_EQ(failing_allocator::live(), live) << "allocation " << n << " failing leaves memory behind";
     }
 }
 

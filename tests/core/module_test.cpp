@@ -145,7 +145,9 @@ TEST(Module, ExecuteReportsIdentifiersThatAreNoMethod) {
         const std::size_t before = session.host().errors().size();
         EXPECT_EQ(calc.ExecuteMethod(1, &method, 0, false), -1) << c.id;
         ASSERT_EQ(session.host().errors().size(), before + (c.reported ? 1 : 0)) << c.id;
-        if (c.reported) EXPECT_STREQ(session.host().errors().back().ptr(), ":   0,  0 : illegal method ID (execute)");
+        if (c.reported) {
+            EXPECT_STREQ(session.host().errors().back().ptr(), ":   0,  0 : illegal method ID (execute)");
+        }
     }
 }
 
