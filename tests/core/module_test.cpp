@@ -2,7 +2,11 @@
 // defined into the reference host, requests dispatched by identifier.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,6 +232,41 @@ TEST_F(Lifecycle, DeletionWithoutDefinitionsOrAfterExitCallsNothing) {
     log.clear();
     calc.reset();
     EXPECT_TRUE(log.empty());
+}
+
+// The file that holds the virtual table of an object.
+std::string classHome(const void* object) {
+    Dl_info info{};
+    if (!dladdr(*static_cast<void* const*>(object), &info) || !info.dli_fname) return "?";
+    return std::filesystem::path(info.dli_fname).filename().string();
+}
+
+// Objects that the module creates and hands to the host belong to the
+// object library's classes, not to copies of them inside the module: the
+// host may keep them after the module is unloaded.
+class ClassHomeHost : public ddhost::RefHost {
+public:
+    void addObject(CDDObject* object) override {
+        homes.insert(classHome(object));
+        if (object->classKind() == DD_KIND_VARIABLE)
+            homes.insert(classHome(static_cast<CDDVariable*>(object)->typeInfo()));
+        RefHost::addObject(object);
+    }
+    std::set<std::string> homes;
+};
+
+TEST(Module, ObjectsItCreatesUseTheLibrarysClasses) {
+    ddhost::Module module(kModule);
+    Calculation calc(module.GetAttributeCalculation());
+    ClassHomeHost host;
+    host.setCalculation(calc.get());
+    calc->Init(&host);
+    calc->DefineObjects();
+    calc->Exit();
+    // (An executable that uses a class may hold the one copy of its table.)
+    EXPECT_FALSE(host.homes.empty());
+    EXPECT_EQ(host.homes.count(std::filesystem::path(kModule).filename().string()), 0u);
+    EXPECT_EQ(host.homes.count("?"), 0u);
 }
 
 }  // namespace

@@ -719,3 +719,61 @@ void CDDBlock::putBlockKind(enumDDBlockKind kind) {
     record("CDDBlock::putBlockKind", static_cast<int>(kind));
     m_kind = kind;
 }
+
+// ---------------------------------------------------------------------------
+// Copies through the base: defined here, so that the library holds each
+// class's virtual table.
+// ---------------------------------------------------------------------------
+#define DDLIB_CLONE(Class) \
+    Class* Class::cloneBase() const { return new Class(*this); }
+DDLIB_CLONE(CStrPP)
+DDLIB_CLONE(CDDCommonVariant)
+DDLIB_CLONE(CDDNamedVariant)
+DDLIB_CLONE(CDDNamedVariantList)
+DDLIB_CLONE(CVBCollection)
+DDLIB_CLONE(CDDDefinition)
+DDLIB_CLONE(CDDDefinitionList)
+DDLIB_CLONE(CDDDefinitionSet)
+DDLIB_CLONE(CDDVariableDefinitionSet)
+DDLIB_CLONE(CDDVariableClass)
+DDLIB_CLONE(CDDMethodClass)
+DDLIB_CLONE(CDDEnumerator)
+DDLIB_CLONE(CDDBitEnumerator)
+DDLIB_CLONE(CDDDedicatedValue)
+DDLIB_CLONE(CDDEnumeratorSet)
+DDLIB_CLONE(CDDBitEnumeratorSet)
+DDLIB_CLONE(CDDDedicatedValueSet)
+DDLIB_CLONE(CDDType)
+DDLIB_CLONE(CDDVariable)
+DDLIB_CLONE(CDDReference)
+DDLIB_CLONE(CDDDataItem)
+DDLIB_CLONE(CDDDataItemList)
+DDLIB_CLONE(CDDTransaction)
+DDLIB_CLONE(CDDTransactionSet)
+DDLIB_CLONE(CDDIndex)
+DDLIB_CLONE(CDDTransactionRef)
+DDLIB_CLONE(CDDCommand)
+DDLIB_CLONE(CDDMenuItem)
+DDLIB_CLONE(CDDMenuItemList)
+DDLIB_CLONE(CDDMenu)
+DDLIB_CLONE(CDDMethod)
+DDLIB_CLONE(CDDUnit)
+DDLIB_CLONE(CDDRefresh)
+DDLIB_CLONE(CDDMember)
+DDLIB_CLONE(CDDMemberSet)
+DDLIB_CLONE(CDDCollection)
+DDLIB_CLONE(CDDBlock)
+
+#define DDLIB_PLAIN_OBJECT(Class) \
+    Class::Class(const CDDDefinition& d) : CDDObject(d) {} \
+    DDLIB_CLONE(Class)
+DDLIB_PLAIN_OBJECT(CDDEditDisplay)
+DDLIB_PLAIN_OBJECT(CDDWriteAsOne)
+DDLIB_PLAIN_OBJECT(CDDArray)
+DDLIB_PLAIN_OBJECT(CDDItemArray)
+DDLIB_PLAIN_OBJECT(CDDConnection)
+DDLIB_PLAIN_OBJECT(CDDRecord)
+DDLIB_PLAIN_OBJECT(CDDVariableList)
+DDLIB_PLAIN_OBJECT(CDDResponseCodes)
+#undef DDLIB_PLAIN_OBJECT
+#undef DDLIB_CLONE

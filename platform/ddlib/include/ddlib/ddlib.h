@@ -14,6 +14,10 @@
 // Every class derives from CDDBase and is deleted through its virtual
 // destructor.
 //
+// Every class defines its first virtual operation (cloneBase) in the
+// library, so that the library alone holds the classes' virtual tables:
+// objects that a module creates stay valid after the module is unloaded.
+//
 // Every attribute remembers whether it was ever written: a label set to the
 // empty text differs from a label never set (has...() answers which).
 //
@@ -29,11 +33,9 @@
 #include <string>
 #include <vector>
 
-#if defined(DDLIB_BUILD)
+// The library's classes are visible to every module that uses them, also to
+// one compiled with hidden visibility.
 #define DDLIB_API __attribute__((visibility("default")))
-#else
-#define DDLIB_API
-#endif
 
 // ---------------------------------------------------------------------------
 // Enumerations
@@ -165,7 +167,7 @@ public:
     CStrPP(const char* text, std::size_t length);
     CStrPP(const CStrPP& other);
     ~CStrPP() override;
-    CStrPP* cloneBase() const override { return new CStrPP(*this); }
+    CStrPP* cloneBase() const override;
 
     CStrPP& operator=(const char* text);
     CStrPP& operator=(const CStrPP& other);
@@ -208,7 +210,7 @@ public:
     CDDCommonVariant(const long* values, int count);
     CDDCommonVariant(const CDDCommonVariant& other);
     ~CDDCommonVariant() override;
-    CDDCommonVariant* cloneBase() const override { return new CDDCommonVariant(*this); }
+    CDDCommonVariant* cloneBase() const override;
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
 
     Kind kind() const { return m_kind; }
@@ -248,7 +250,7 @@ class DDLIB_API CDDNamedVariant : public CDDCommonVariant {
 public:
     CDDNamedVariant();
     CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value);
-    CDDNamedVariant* cloneBase() const override { return new CDDNamedVariant(*this); }
+    CDDNamedVariant* cloneBase() const override;
     CStrPP getName() const { return m_name; }
 
 private:
@@ -257,7 +259,7 @@ private:
 
 class DDLIB_API CDDNamedVariantList : public CDDBase {
 public:
-    CDDNamedVariantList* cloneBase() const override { return new CDDNamedVariantList(*this); }
+    CDDNamedVariantList* cloneBase() const override;
     void Add(const CDDNamedVariant& value);
     // The first entry, or null when the list is empty.
     CDDNamedVariant* getBegin();
@@ -274,7 +276,7 @@ private:
 class DDLIB_API CVBCollection : public CDDBase {
 public:
     CVBCollection();
-    CVBCollection* cloneBase() const override { return new CVBCollection(*this); }
+    CVBCollection* cloneBase() const override;
     void Add(const CStrPP& key, const CDDCommonVariant& value);
     int count() const { return static_cast<int>(m_entries.size()); }
     const CStrPP& keyAt(int i) const { return m_entries.at(static_cast<std::size_t>(i)).first; }
@@ -293,7 +295,7 @@ public:
     CDDDefinition(long id, const CStrPP& name, enumDDObjectKind kind);
     CDDDefinition(const CDDDefinition& other);
     ~CDDDefinition() override;
-    CDDDefinition* cloneBase() const override { return new CDDDefinition(*this); }
+    CDDDefinition* cloneBase() const override;
     CDDDefinition& operator=(const CDDDefinition& other);
 
     long getID() const { return m_id; }
@@ -317,7 +319,7 @@ class DDLIB_API CDDDefinitionList : public CDDBase {
 public:
     CDDDefinitionList();
     CDDDefinitionList(const CDDDefinitionList&) = default;
-    CDDDefinitionList* cloneBase() const override { return new CDDDefinitionList(*this); }
+    CDDDefinitionList* cloneBase() const override;
     // Appends a copy when position is -1 (or past the end); otherwise
     // inserts it before that position.  The second number is kept unused.
     void Add(const CDDDefinition& definition, long position, long reserved);
@@ -333,7 +335,7 @@ class DDLIB_API CDDDefinitionSet : public CDDBase {
 public:
     CDDDefinitionSet();
     CDDDefinitionSet(const CDDDefinitionSet&) = default;
-    CDDDefinitionSet* cloneBase() const override { return new CDDDefinitionSet(*this); }
+    CDDDefinitionSet* cloneBase() const override;
     void Insert(const CDDDefinition& definition);
     int count() const { return static_cast<int>(m_items.size()); }
     const CDDDefinition& at(int i) const { return m_items.at(static_cast<std::size_t>(i)); }
@@ -349,7 +351,7 @@ class DDLIB_API CDDVariableDefinitionSet : public CDDDefinitionSet {
 public:
     CDDVariableDefinitionSet();
     CDDVariableDefinitionSet(const CDDVariableDefinitionSet&) = default;
-    CDDVariableDefinitionSet* cloneBase() const override { return new CDDVariableDefinitionSet(*this); }
+    CDDVariableDefinitionSet* cloneBase() const override;
 };
 
 // ---------------------------------------------------------------------------
@@ -417,13 +419,13 @@ private:
 
 class DDLIB_API CDDVariableClass : public CDDClassInfo {
 public:
-    CDDVariableClass* cloneBase() const override { return new CDDVariableClass(*this); }
+    CDDVariableClass* cloneBase() const override;
     void putClassInfo(int flag, bool value) { setFlag("CDDVariableClass::putClassInfo", flag, value); }
 };
 
 class DDLIB_API CDDMethodClass : public CDDClassInfo {
 public:
-    CDDMethodClass* cloneBase() const override { return new CDDMethodClass(*this); }
+    CDDMethodClass* cloneBase() const override;
     void putClassInfo(int flag, bool value) { setFlag("CDDMethodClass::putClassInfo", flag, value); }
 };
 
@@ -432,7 +434,7 @@ class DDLIB_API CDDEnumerator : public CDDBase {
 public:
     CDDEnumerator();
     CDDEnumerator(const CDDEnumerator&) = default;
-    CDDEnumerator* cloneBase() const override { return new CDDEnumerator(*this); }
+    CDDEnumerator* cloneBase() const override;
     void putValue(long value);
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
@@ -451,7 +453,7 @@ class DDLIB_API CDDBitEnumerator : public CDDBase {
 public:
     explicit CDDBitEnumerator(long bit);
     CDDBitEnumerator(const CDDBitEnumerator&) = default;
-    CDDBitEnumerator* cloneBase() const override { return new CDDBitEnumerator(*this); }
+    CDDBitEnumerator* cloneBase() const override;
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
     // Keeps its own copy of the definition.
@@ -473,7 +475,7 @@ class DDLIB_API CDDDedicatedValue : public CDDBase {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value);
     CDDDedicatedValue(const CDDDedicatedValue&) = default;
-    CDDDedicatedValue* cloneBase() const override { return new CDDDedicatedValue(*this); }
+    CDDDedicatedValue* cloneBase() const override;
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
     const CDDCommonVariant& getValue() const { return m_value; }
@@ -497,19 +499,19 @@ protected:
 
 class DDLIB_API CDDEnumeratorSet : public CDDCopySet<CDDEnumerator> {
 public:
-    CDDEnumeratorSet* cloneBase() const override { return new CDDEnumeratorSet(*this); }
+    CDDEnumeratorSet* cloneBase() const override;
     void Add(const CDDEnumerator& e);
 };
 
 class DDLIB_API CDDBitEnumeratorSet : public CDDCopySet<CDDBitEnumerator> {
 public:
-    CDDBitEnumeratorSet* cloneBase() const override { return new CDDBitEnumeratorSet(*this); }
+    CDDBitEnumeratorSet* cloneBase() const override;
     void Add(const CDDBitEnumerator& e);
 };
 
 class DDLIB_API CDDDedicatedValueSet : public CDDCopySet<CDDDedicatedValue> {
 public:
-    CDDDedicatedValueSet* cloneBase() const override { return new CDDDedicatedValueSet(*this); }
+    CDDDedicatedValueSet* cloneBase() const override;
     void Add(const CDDDedicatedValue& v);
 };
 
@@ -518,7 +520,7 @@ class DDLIB_API CDDType : public CDDBase {
 public:
     explicit CDDType(enumDDVariableType type);
     CDDType(const CDDType&) = default;
-    CDDType* cloneBase() const override { return new CDDType(*this); }
+    CDDType* cloneBase() const override;
 
     enumDDVariableType getType() const { return m_type; }
     void putSize(int size);
@@ -570,7 +572,7 @@ class DDLIB_API CDDVariable : public CDDObject {
 public:
     explicit CDDVariable(const CDDDefinition& definition);
     CDDVariable(const CDDVariable&) = default;
-    CDDVariable* cloneBase() const override { return new CDDVariable(*this); }
+    CDDVariable* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_VARIABLE; }
 
     void putLabel(const CStrPP& text);
@@ -607,7 +609,7 @@ private:
 // Commands ------------------------------------------------------------------------
 class DDLIB_API CDDReference : public CDDBase {
 public:
-    CDDReference* cloneBase() const override { return new CDDReference(*this); }
+    CDDReference* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     const CDDDefinition* definition() const { return m_definition ? &*m_definition : nullptr; }
 
@@ -619,7 +621,7 @@ class DDLIB_API CDDDataItem : public CDDBase {
 public:
     CDDDataItem();
     CDDDataItem(const CDDDataItem&) = default;
-    CDDDataItem* cloneBase() const override { return new CDDDataItem(*this); }
+    CDDDataItem* cloneBase() const override;
     void putKind(enumDDDataItemType kind);
     CDDReference* getReference();
     void putMask(long mask);
@@ -641,7 +643,7 @@ class DDLIB_API CDDDataItemList : public CDDCopySet<CDDDataItem> {
 public:
     CDDDataItemList();
     CDDDataItemList(const CDDDataItemList&) = default;
-    CDDDataItemList* cloneBase() const override { return new CDDDataItemList(*this); }
+    CDDDataItemList* cloneBase() const override;
     void Add(const CDDDataItem& item, long position, long reserved);
 };
 
@@ -649,7 +651,7 @@ class DDLIB_API CDDTransaction : public CDDBase {
 public:
     explicit CDDTransaction(int number);
     CDDTransaction(const CDDTransaction&) = default;
-    CDDTransaction* cloneBase() const override { return new CDDTransaction(*this); }
+    CDDTransaction* cloneBase() const override;
     int getNumber() const { return m_number; }
     void setRequest(CDDDataItemList* list);
     void setReply(CDDDataItemList* list);
@@ -667,7 +669,7 @@ class DDLIB_API CDDTransactionSet : public CDDCopySet<CDDTransaction> {
 public:
     CDDTransactionSet();
     CDDTransactionSet(const CDDTransactionSet&) = default;
-    CDDTransactionSet* cloneBase() const override { return new CDDTransactionSet(*this); }
+    CDDTransactionSet* cloneBase() const override;
     void Insert(const CDDTransaction& transaction);
 };
 
@@ -675,7 +677,7 @@ class DDLIB_API CDDIndex : public CDDBase {
 public:
     explicit CDDIndex(long index);
     CDDIndex(const CDDIndex&) = default;
-    CDDIndex* cloneBase() const override { return new CDDIndex(*this); }
+    CDDIndex* cloneBase() const override;
     long getIndex() const { return m_index; }
 
 private:
@@ -687,7 +689,7 @@ class DDLIB_API CDDTransactionRef : public CDDBase {
 public:
     CDDTransactionRef(int transaction, const CDDDefinition& command);
     CDDTransactionRef(const CDDTransactionRef&) = default;
-    CDDTransactionRef* cloneBase() const override { return new CDDTransactionRef(*this); }
+    CDDTransactionRef* cloneBase() const override;
     int getTransaction() const { return m_transaction; }
     const CDDDefinition& getCommand() const { return m_command; }
 
@@ -703,7 +705,7 @@ public:
     explicit CDDCommand(const CDDDefinition& definition);
     CDDCommand(const CDDCommand&);
     ~CDDCommand() override;
-    CDDCommand* cloneBase() const override { return new CDDCommand(*this); }
+    CDDCommand* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_COMMAND; }
 
     void putBlock(const CDDBlock& block);
@@ -730,7 +732,7 @@ public:
     CDDMenuItem();
     explicit CDDMenuItem(const CDDDefinition& definition);
     CDDMenuItem(const CDDMenuItem&) = default;
-    CDDMenuItem* cloneBase() const override { return new CDDMenuItem(*this); }
+    CDDMenuItem* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
@@ -752,7 +754,7 @@ class DDLIB_API CDDMenuItemList : public CDDCopySet<CDDMenuItem> {
 public:
     CDDMenuItemList();
     CDDMenuItemList(const CDDMenuItemList&) = default;
-    CDDMenuItemList* cloneBase() const override { return new CDDMenuItemList(*this); }
+    CDDMenuItemList* cloneBase() const override;
     void Add(const CDDMenuItem& item, long position, long reserved);
 };
 
@@ -760,7 +762,7 @@ class DDLIB_API CDDMenu : public CDDObject {
 public:
     explicit CDDMenu(const CDDDefinition& definition);
     CDDMenu(const CDDMenu&) = default;
-    CDDMenu* cloneBase() const override { return new CDDMenu(*this); }
+    CDDMenu* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_MENU; }
 
     void putAccess(enumDDAccessType access);
@@ -792,7 +794,7 @@ class DDLIB_API CDDMethod : public CDDObject {
 public:
     explicit CDDMethod(const CDDDefinition& definition);
     CDDMethod(const CDDMethod&) = default;
-    CDDMethod* cloneBase() const override { return new CDDMethod(*this); }
+    CDDMethod* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_METHOD; }
 
     CDDMethodClass* getClass();
@@ -819,7 +821,7 @@ class DDLIB_API CDDUnit : public CDDObject {
 public:
     explicit CDDUnit(const CDDDefinition& definition);
     CDDUnit(const CDDUnit&) = default;
-    CDDUnit* cloneBase() const override { return new CDDUnit(*this); }
+    CDDUnit* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_UNIT; }
 
     void putUnit(const CDDDefinition& unit);
@@ -838,7 +840,7 @@ class DDLIB_API CDDRefresh : public CDDObject {
 public:
     explicit CDDRefresh(const CDDDefinition& definition);
     CDDRefresh(const CDDRefresh&) = default;
-    CDDRefresh* cloneBase() const override { return new CDDRefresh(*this); }
+    CDDRefresh* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_REFRESH; }
 
     void setReread(CDDVariableDefinitionSet* set);
@@ -858,7 +860,7 @@ class DDLIB_API CDDMember : public CDDBase {
 public:
     explicit CDDMember(const CStrPP& name);
     CDDMember(const CDDMember&) = default;
-    CDDMember* cloneBase() const override { return new CDDMember(*this); }
+    CDDMember* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
@@ -880,7 +882,7 @@ class DDLIB_API CDDMemberSet : public CDDCopySet<CDDMember> {
 public:
     CDDMemberSet();
     CDDMemberSet(const CDDMemberSet&) = default;
-    CDDMemberSet* cloneBase() const override { return new CDDMemberSet(*this); }
+    CDDMemberSet* cloneBase() const override;
     void Add(const CDDMember& member);
     // The member of that name (bytes compared exactly), or null.
     CDDMember* getItem(const CStrPP& name);
@@ -890,7 +892,7 @@ class DDLIB_API CDDCollection : public CDDObject {
 public:
     explicit CDDCollection(const CDDDefinition& definition);
     CDDCollection(const CDDCollection&) = default;
-    CDDCollection* cloneBase() const override { return new CDDCollection(*this); }
+    CDDCollection* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_COLLECTION; }
 
     void putLabel(const CStrPP& text);
@@ -910,7 +912,7 @@ class DDLIB_API CDDBlock : public CDDObject {
 public:
     CDDBlock(const CDDDefinition& definition, enumDDBlockKind kind);
     CDDBlock(const CDDBlock&) = default;
-    CDDBlock* cloneBase() const override { return new CDDBlock(*this); }
+    CDDBlock* cloneBase() const override;
     enumDDObjectKind classKind() const override { return DD_KIND_BLOCK; }
 
     void putType(enumDDBlockType type);
@@ -932,8 +934,8 @@ private:
 #define DDLIB_PLAIN_OBJECT(Class, Kind)                                          \
     class DDLIB_API Class : public CDDObject {                                   \
     public:                                                                      \
-        explicit Class(const CDDDefinition& d) : CDDObject(d) {}                 \
-        Class* cloneBase() const override { return new Class(*this); }           \
+        explicit Class(const CDDDefinition& d);                                  \
+        Class* cloneBase() const override;                                       \
         enumDDObjectKind classKind() const override { return Kind; }             \
     };
 DDLIB_PLAIN_OBJECT(CDDEditDisplay, DD_KIND_EDIT_DISPLAY)
