@@ -33,4 +33,3 @@ extern const std::uint16_t s_dataCategories[866];
 constexpr int kResourceIconGroup = 102;
 constexpr int kResourceBitmapSmall = 103;
 constexpr int kResourceBitmapLarge = 104;
-constexpr int kResourceMakerString = 1000;

@@ -9,7 +9,6 @@
 //   version    <file version> <product version> <file type> <system> <flags>
 //   version-translation <language> <code page>
 //   version-string <language> <code page> <name> "<value>"
-#include "core/ModuleTexts.h"
 
 namespace {
 #define DD_RESOURCE_LINE(text) text "\n"
@@ -35,5 +34,3 @@ __attribute__((used, section(".dtm_resources"))) const char kResources[] =
 #undef DD_RESOURCE_LINE
 }  // namespace
 
-static_assert(kResourceIconGroup == 102 && kResourceBitmapSmall == 103 && kResourceBitmapLarge == 104 &&
-              kResourceMakerString == 1000);

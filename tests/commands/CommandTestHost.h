@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DefinedModule.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
 
@@ -41,21 +42,9 @@ public:
 };
 
 // A calculation object with every object defined into a tracking host.
-struct Defined {
-    Defined() {
-        host.setCalculation(&calc);
-        calc.Init(&host);
-        calc.DefineObjects();
-    }
-    ~Defined() { calc.Exit(); }
-
+struct Defined : DefinedModule<TrackingHost> {
     // A fresh copy of the registered (empty) command.
-    std::unique_ptr<CDDCommand> emptyCommand(long id) const {
-        return std::unique_ptr<CDDCommand>(static_cast<CDDCommand*>(host.object(id)->clone()));
-    }
-
-    CAttributeCalculation calc;
-    TrackingHost host;
+    std::unique_ptr<CDDCommand> emptyCommand(long id) const { return copyOf<CDDCommand>(id); }
 };
 
 }  // namespace cmdtest

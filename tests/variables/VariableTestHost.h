@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DefinedModule.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
 
@@ -57,22 +58,10 @@ private:
     ddhost::RefHost& m_host;
 };
 
-struct Defined {
-    Defined() {
-        host.setCalculation(&calc);
-        calc.Init(&host);
-        calc.DefineObjects();
-    }
-    ~Defined() { calc.Exit(); }
-
+struct Defined : DefinedModule<ContextHost> {
     // A fresh copy of the registered variable, as the host hands it over.
-    std::unique_ptr<CDDVariable> variable(long id) const {
-        return std::unique_ptr<CDDVariable>(static_cast<CDDVariable*>(host.object(id)->clone()));
-    }
+    std::unique_ptr<CDDVariable> variable(long id) const { return copyOf<CDDVariable>(id); }
     void set(long id, const CDDCommonVariant& value) { host.setValue(id, value); }
-
-    CAttributeCalculation calc;
-    ContextHost host;
 };
 
 }  // namespace vartest

@@ -78,17 +78,14 @@ void CDDBase::traced(const char* className, const std::string& args) {
 CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) : m_text(text ? text : "") {}
 CStrPP::CStrPP(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
-CStrPP::CStrPP(const CStrPP& other) : CDDBase(other), m_text(other.m_text) {}
+CStrPP::CStrPP(const CStrPP& other) = default;
 CStrPP::~CStrPP() = default;
 
 CStrPP& CStrPP::operator=(const char* text) {
     m_text = text ? text : "";
     return *this;
 }
-CStrPP& CStrPP::operator=(const CStrPP& other) {
-    m_text = other.m_text;
-    return *this;
-}
+CStrPP& CStrPP::operator=(const CStrPP& other) = default;
 void CStrPP::AddStr(const CStrPP& text) { m_text += text.m_text; }
 void CStrPP::AddStr(const char* text) {
     if (text) m_text += text;
@@ -120,18 +117,9 @@ CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : m_kind(STRING), m_text(
 CDDCommonVariant::CDDCommonVariant(const long* values, int count) : m_kind(LONG_ARRAY) {
     for (int i = 0; values && i < count; ++i) m_array.push_back(ddlib::to32(values[i]));
 }
-CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other)
-    : CDDBase(other), m_kind(other.m_kind), m_long(other.m_long), m_double(other.m_double), m_text(other.m_text),
-      m_array(other.m_array) {}
+CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
 CDDCommonVariant::~CDDCommonVariant() = default;
-CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) {
-    m_kind = other.m_kind;
-    m_long = other.m_long;
-    m_double = other.m_double;
-    m_text = other.m_text;
-    m_array = other.m_array;
-    return *this;
-}
+CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
 
 bool CDDCommonVariant::isNumeric() const {
     return m_kind == INT || m_kind == LONG || m_kind == FLOAT || m_kind == DOUBLE || m_kind == BOOL;
@@ -248,16 +236,9 @@ void CVBCollection::Add(const CStrPP& key, const CDDCommonVariant& value) {
 CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(long id, const CStrPP& name, enumDDObjectKind kind)
     : m_id(ddlib::to32(id)), m_name(name), m_kind(kind) {}
-CDDDefinition::CDDDefinition(const CDDDefinition& other)
-    : CDDBase(other), m_id(other.m_id), m_name(other.m_name), m_kind(other.m_kind), m_parameters(other.m_parameters) {}
+CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
 CDDDefinition::~CDDDefinition() = default;
-CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) {
-    m_id = other.m_id;
-    m_name = other.m_name;
-    m_kind = other.m_kind;
-    m_parameters = other.m_parameters;
-    return *this;
-}
+CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
 
 CDDDefinitionList::CDDDefinitionList() { traced("CDDDefinitionList"); }
 void CDDDefinitionList::Add(const CDDDefinition& definition, long position, long reserved) {
