@@ -98,6 +98,22 @@ public:
     // A selection: reads the value once and copies it into a selector.
     CDDCommonVariant selectValue(int hostContext, CTempObjectList& temps, int id);
 
+    // Member lookup: asks the registry for an instance of collection
+    // `collection` and for its member `member`, keeps both in `temps` and
+    // returns the definition of the variable that the member stands for
+    // (the member object's, valid while `temps` holds it).  Both registry
+    // calls are made anew on every lookup.
+    CDDDefinition* lookupMember(int hostContext, CTempObjectList& temps, int collection, const char* member);
+    // Member-text lookup of a menu item: asks the registry for a second
+    // instance of the collection, puts the member's description and then its
+    // help on the item, and deletes that instance before returning.  When
+    // the instance has no member set or no member of that name, nothing is
+    // put.
+    void putMemberTexts(int hostContext, CDDMenuItem& item, int collection, const char* member);
+    // Reads the current value of the variable with this definition (a
+    // definition-table entry or a member's definition) and keeps it.
+    CDDCommonVariant* readValueOf(int hostContext, CTempObjectList& temps, CDDDefinition* variable);
+
     // Reports an error text to the host (through its error log).
     void reportError(const CStrPP& text);
 

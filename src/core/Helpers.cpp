@@ -16,7 +16,7 @@ void CAttributeCalculation::resetMethodClassInfo(CDDMethodClass* classInfo) {
 
 CDDCommonVariant* CAttributeCalculation::readValue(int hostContext, CTempObjectList& temps, int id) {
     // keep deletes the value itself when the list cannot take it.
-    return temps.keep(m_host->getObjectRegistry()->getCurrentValue(hostContext, m_definitions[id]));
+    return readValueOf(hostContext, temps, m_definitions[id]);
 }
 
 bool CAttributeCalculation::testValue(int hostContext, CTempObjectList& temps, const DDComparison& comparison) {
