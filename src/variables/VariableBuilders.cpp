@@ -1,5 +1,5 @@
-// The attribute builders of the variables that have a record: each passes
-// its record to the variable builder.
+// The attribute builders of the variables: each passes its record to the
+// variable builder.
 #include "variables/VariableBuilder.h"
 #include "variables/VariableRecords.h"
 
@@ -11,8 +11,8 @@
 #define DD_VARIABLE_BUILDER_5(fn)
 #define DD_VARIABLE_BUILDER_6(fn)
 #define DD_VARIABLE_BUILDER_7(fn)
-#define DD_VARIABLE_BUILDER_8(fn)
-#define DD_VARIABLE_BUILDER_9(fn)
+#define DD_VARIABLE_BUILDER_8(fn) DD_VARIABLE_BUILDER_2(fn)
+#define DD_VARIABLE_BUILDER_9(fn) DD_VARIABLE_BUILDER_2(fn)
 #define DD_OBJECT(id, name, fn, kind, type, mask, group) DD_VARIABLE_BUILDER_##group(fn)
 #include "core/object_table.def"
 #undef DD_OBJECT

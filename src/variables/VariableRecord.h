@@ -162,6 +162,10 @@ struct DDVariableRecord {
 
     const DDActionList* actions = nullptr;
     std::uint8_t actionListCount = 0;
+
+    // A variable whose attributes are not built yet: the builder only marks
+    // its attributes available (PendingVariables.cpp).
+    bool placeholder = false;
 };
 
 // Number of elements of a constant table, for the count fields.

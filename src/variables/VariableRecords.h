@@ -9,8 +9,8 @@
 #define DD_VARIABLE_RECORD_5(fn)
 #define DD_VARIABLE_RECORD_6(fn)
 #define DD_VARIABLE_RECORD_7(fn)
-#define DD_VARIABLE_RECORD_8(fn)
-#define DD_VARIABLE_RECORD_9(fn)
+#define DD_VARIABLE_RECORD_8(fn) DD_VARIABLE_RECORD_2(fn)
+#define DD_VARIABLE_RECORD_9(fn) DD_VARIABLE_RECORD_2(fn)
 #define DD_OBJECT(id, name, fn, kind, type, mask, group) DD_VARIABLE_RECORD_##group(fn)
 #include "core/object_table.def"
 #undef DD_OBJECT
