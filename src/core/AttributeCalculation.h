@@ -97,12 +97,18 @@ public:
     bool evaluate(int hostContext, CTempObjectList& temps, const DDCondition& condition);
     // A selection: reads the value once and copies it into a selector.
     CDDCommonVariant selectValue(int hostContext, CTempObjectList& temps, int id);
+    // The comparison of a current value (left) with a constant (right),
+    // through the object library's own operators: a value that is not an
+    // int is compared as it is, never converted first.
+    static bool compareValue(const CDDCommonVariant& value, DDCmp op, const CDDCommonVariant& constant);
 
     // Member lookup: asks the registry for an instance of collection
     // `collection` and for its member `member`, keeps both in `temps` and
     // returns the definition of the variable that the member stands for
     // (the member object's, valid while `temps` holds it).  Both registry
-    // calls are made anew on every lookup.
+    // calls are made anew on every lookup.  When the registry answers no
+    // member object, the answer is null: the caller skips what it would
+    // have set with the definition.
     CDDDefinition* lookupMember(int hostContext, CTempObjectList& temps, int collection, const char* member);
     // Member-text lookup of a menu item: asks the registry for a second
     // instance of the collection, puts the member's description and then its

@@ -21,8 +21,11 @@ CDDCommonVariant* CAttributeCalculation::readValue(int hostContext, CTempObjectL
 
 bool CAttributeCalculation::testValue(int hostContext, CTempObjectList& temps, const DDComparison& comparison) {
     const CDDCommonVariant constant(static_cast<int>(comparison.constant));
-    const CDDCommonVariant& value = *readValue(hostContext, temps, comparison.variable);
-    switch (comparison.op) {
+    return compareValue(*readValue(hostContext, temps, comparison.variable), comparison.op, constant);
+}
+
+bool CAttributeCalculation::compareValue(const CDDCommonVariant& value, DDCmp op, const CDDCommonVariant& constant) {
+    switch (op) {
     case DDCmp::EQ: return value == constant;
     case DDCmp::NE: return value != constant;
     case DDCmp::LT: return value < constant;

@@ -10,7 +10,7 @@ CDDDefinition* CAttributeCalculation::lookupMember(int hostContext, CTempObjectL
         temps.keep(m_host->getObjectRegistry()->getCollectionInstance(hostContext, m_definitions[collection]));
     CDDObject* object =
         temps.keep(m_host->getObjectRegistry()->getCollectionMember(hostContext, instance, CStrPP(member)));
-    return object->getDefinition();
+    return object ? object->getDefinition() : nullptr;
 }
 
 void CAttributeCalculation::putMemberTexts(int hostContext, CDDMenuItem& item, int collection, const char* member) {
@@ -18,7 +18,7 @@ void CAttributeCalculation::putMemberTexts(int hostContext, CDDMenuItem& item, i
     // texts are copied; the member found in it goes with it.
     std::unique_ptr<CDDCollection> instance(
         m_host->getObjectRegistry()->getCollectionInstance(hostContext, m_definitions[collection]));
-    CDDMemberSet* members = instance->getMemberSet();
+    CDDMemberSet* members = instance ? instance->getMemberSet() : nullptr;
     CDDMember* found = members ? members->getItem(CStrPP(member)) : nullptr;
     if (found) {
         item.putDescription(found->getDescription());
