@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CallRecorder.h"
 #include "DefinedModule.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
@@ -25,38 +26,7 @@ public:
 
 // Collects the library trace and the host's calls in one list while it
 // lives.
-class Recorder {
-public:
-    explicit Recorder(ddhost::RefHost& host) : m_host(host) {
-        m_host.setCallHook([this](const std::string& call) { lines.push_back("host " + call); });
-        ddlib::setTrace(&lines);
-    }
-    ~Recorder() {
-        ddlib::setTrace(nullptr);
-        m_host.setCallHook(nullptr);
-    }
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
-    // The lines that start with `prefix`, in order.
-    std::vector<std::string> only(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const std::string& line : lines)
-            if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
-        return out;
-    }
-    // The identifiers of the current values read, in order.
-    std::vector<std::string> reads() const {
-        std::vector<std::string> out;
-        for (const std::string& line : only("host getCurrentValue ")) out.push_back(line.substr(21));
-        return out;
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    ddhost::RefHost& m_host;
-};
+using Recorder = CallRecorder;
 
 struct Defined : DefinedModule<ContextHost> {
     // A fresh copy of the registered variable, as the host hands it over.
