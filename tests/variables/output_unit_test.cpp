@@ -97,7 +97,8 @@ struct Range {
     long last;
 };
 bool inRanges(long code, const std::vector<Range>& ranges) {
-    return std::any_of(ranges.begin(), ranges.end(), [code](const Range& r) { return code >= r.first && code <= r.last; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [code](const Range& r) { return code >= r.first && code <= r.last; });
 }
 const std::vector<Range> kNoGerman = {
     {1000, 1000}, {1008, 1008}, {1010, 1010}, {1013, 1017}, {1049, 1049}, {1052, 1052}, {1110, 1114},
