@@ -81,9 +81,6 @@ DD_PENDING(dummy_2bytes_value)
 DD_PENDING(dummy_1byte_value)
 DD_PENDING(dummy_float_value)
 
-// The output unit enumeration.
-DD_PENDING(func1_AI_out_unit)
-
 // The transducer block's variables.
 DD_PENDING(trans1_blk_reserve)
 DD_PENDING(trans1_blk_object)
