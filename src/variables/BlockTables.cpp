@@ -320,12 +320,14 @@ const DDEnumEntry kBlockModes[] = {
 };
 
 // Alarm summary.
+const char kNoAlarmText[] = "No Alarm  "
+                           "|de|Kein Alarm  "
+                           "|fr|Pas d'alarme  "
+                           "|it|Nessun allarme  "
+                           "|es|No alarma";
+
 const DDEnumEntry kAlarmSumBits[] = {
-    {0, "No Alarm  "
-        "|de|Kein Alarm  "
-        "|fr|Pas d'alarme  "
-        "|it|Nessun allarme  "
-        "|es|No alarma"},
+    {0, kNoAlarmText},
     {32768, "Parameter modification  "
             "|de|Parametersatz-Änderung  "
             "|fr|Modification du jeu de paramètres  "

@@ -94,10 +94,12 @@ extern const DDEnumEntry kBlockProfileRevisions[11];
 // The modes RCAS, AUTO, MAN, LO and O/S, in this order; the enumerated
 // modes take them as enumerators, the bit-enumerated as bits.
 extern const DDEnumEntry kBlockModes[5];
-constexpr int kModeAuto = 1;           // position of AUTO (8)
-constexpr int kModeOutOfService = 4;   // position of O/S (128)
+constexpr int kModeAuto = 1;          // position of AUTO (8), MAN follows
+constexpr int kModeOutOfService = 4;  // position of O/S (128)
 
-// Alarm summary: no alarm (0) and parameter modification (bit 15).
+// Alarm summary: no alarm (0) and parameter modification (bit 15).  The
+// function block's alarm records say "no alarm" in the same words.
+extern const char kNoAlarmText[];
 extern const DDEnumEntry kAlarmSumBits[2];
 constexpr int kAlarmSumParameterModification = 1;  // position of bit 15
 
@@ -107,9 +109,12 @@ constexpr int kAlarmSumParameterModification = 1;  // position of bit 15
 // function block's output adds the good codes of a cascade (48 to 57) after
 // the good ones and the uncertain codes 24 and 25 after the uncertain ones.
 extern const DDEnumEntry kQualityCodes[25];
-constexpr int kQualityGood = 0;        // 9 codes
-constexpr int kQualityUncertain = 9;   // 8 codes
-constexpr int kQualityBad = 17;        // 8 codes, 0 to 7
+constexpr int kQualityGood = 0;  // where each group starts, and its size
+constexpr int kQualityGoodCount = 9;
+constexpr int kQualityUncertain = 9;
+constexpr int kQualityUncertainCount = 8;
+constexpr int kQualityBad = 17;  // code n at kQualityBad + n
+constexpr int kQualityBadCount = 8;
 extern const DDEnumEntry kCascadeQualityCodes[8];
 extern const DDEnumEntry kOutputUncertainCodes[2];
 
