@@ -17,46 +17,16 @@
 
 using vartest::Defined;
 using vartest::Recorder;
+using vartest::bits;
+using vartest::values;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-class DeviceVariablesTest : public ::testing::Test {
+class DeviceVariablesTest : public vartest::VariableRequests {
 protected:
-    // The host's request: a copy of the registered variable, its
-    // attributes calculated through the calculation object.
-    std::unique_ptr<CDDVariable> build(long id, int hostContext = 3) {
-        auto variable = d.variable(id);
-        EXPECT_EQ(d.calc.CalculateAttributes(hostContext, variable.get()), variable.get());
-        return variable;
-    }
-    std::unique_ptr<CDDVariable> build(long id, Recorder& recorder) {
-        auto variable = d.variable(id);
-        recorder.lines.clear();
-        d.calc.CalculateAttributes(3, variable.get());
-        return variable;
-    }
-
-    static std::vector<long> groupVariables() {
-        std::vector<long> ids;
-        for (int id = 1; id <= DD_OBJECT_COUNT; ++id)
-            if (kObjectTable[id].group == 2) ids.push_back(id);
-        return ids;
-    }
-
-    Defined d;
+    static std::vector<long> groupVariables() { return variablesOf(2); }
 };
-
-std::vector<long> values(const CDDEnumeratorSet& set) {
-    std::vector<long> out;
-    for (int i = 0; i < set.count(); ++i) out.push_back(set.at(i).getValue());
-    return out;
-}
-std::vector<long> bits(const CDDBitEnumeratorSet& set) {
-    std::vector<long> out;
-    for (int i = 0; i < set.count(); ++i) out.push_back(set.at(i).getBit());
-    return out;
-}
 
 // Every text that a built variable carries.
 std::vector<std::string> textsOf(const CDDVariable& v) {
