@@ -8,13 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DefinedModule.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
+#include "ddhost/Render.h"
 
 namespace vartest {
 
@@ -146,6 +150,57 @@ protected:
         recorder.lines.clear();
         d.calc.CalculateAttributes(3, variable.get());
         return variable;
+    }
+
+    // A built variable against its entry in the object table: attributes
+    // available, the given type, the class flags of the entry's mask, a
+    // label, and what its type needs (a size, enumerators).
+    static void expectAsDefined(const CDDVariable& variable, long id, enumDDVariableType type) {
+        EXPECT_TRUE(variable.getAttributesAvailable());
+        ASSERT_NE(variable.typeInfo(), nullptr);
+        EXPECT_EQ(variable.typeInfo()->getType(), type);
+        for (int flag = 0; flag < DD_CLASS_FLAG_COUNT; ++flag)
+            EXPECT_EQ(variable.classInfo().getClassInfo(flag), ((kObjectTable[id].classMask >> flag) & 1) != 0) << flag;
+        EXPECT_TRUE(variable.label().has_value());
+        const CDDType& t = *variable.typeInfo();
+        if (t.getType() != DD_TYPE_FLOAT && t.getType() != DD_TYPE_TIME_STAMP) {
+            EXPECT_GT(t.size().value_or(0), 0);
+        }
+        if (t.getType() == DD_TYPE_ENUMERATED) {
+            EXPECT_GT(t.enumerators().count(), 0);
+        }
+        if (t.getType() == DD_TYPE_BIT_ENUMERATED) {
+            EXPECT_GT(t.bitEnumerators().count(), 0);
+        }
+    }
+
+    // Builds a variable and, when it is enumerated or bit-enumerated,
+    // checks the rule of its maximum index: without a default the largest
+    // value (a bit taken as an unsigned 32-bit number), with one 0, unless
+    // `largestDespiteDefault`.  Answers whether the variable is enumerated.
+    bool expectMaximumIndexRule(long id, bool largestDespiteDefault) {
+        auto variable = build(id);
+        const CDDType& type = *variable->typeInfo();
+        const bool bitEnumerated = type.getType() == DD_TYPE_BIT_ENUMERATED;
+        if (type.getType() != DD_TYPE_ENUMERATED && !bitEnumerated) return false;
+        unsigned long largest = 0;
+        for (long v : bitEnumerated ? bits(type.bitEnumerators()) : values(type.enumerators()))
+            largest = std::max(largest, static_cast<unsigned long>(static_cast<std::uint32_t>(v)));
+        const std::optional<long>& index = bitEnumerated ? type.maxBitEnumIndex() : type.maxEnumIndex();
+        EXPECT_TRUE(index.has_value());
+        if (!type.defaultValue() || largestDespiteDefault)
+            EXPECT_EQ(index, ddlib::to32(static_cast<long>(largest)));
+        else
+            EXPECT_EQ(index, 0);
+        return true;
+    }
+
+    // A second request for the same object gives the same attributes.
+    void expectSecondRequestAlike(long id) {
+        auto variable = build(id);
+        const auto first = ddhost::objectJson(*variable);
+        d.calc.CalculateAttributes(3, variable.get());
+        EXPECT_EQ(ddhost::objectJson(*variable), first);
     }
 
     // The variables that one part of the module builds (group 2, 8 or 9 of

@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "VariableTestHost.h"
-#include "ddhost/Render.h"
 #include "variables/ObjectIds.h"
 
 using vartest::bits;
@@ -83,23 +81,8 @@ TEST_F(FunctionBlockVariablesTest, EveryVariableCarriesTheTypeAndClassOfItsDefin
         const DDObjectEntry& entry = kObjectTable[id];
         SCOPED_TRACE(entry.name);
         auto variable = build(id);
-        EXPECT_TRUE(variable->getAttributesAvailable());
-        ASSERT_NE(variable->typeInfo(), nullptr);
         const auto own = ownType.find(id);
-        EXPECT_EQ(variable->typeInfo()->getType(), own == ownType.end() ? entry.type : own->second);
-        for (int flag = 0; flag < DD_CLASS_FLAG_COUNT; ++flag)
-            EXPECT_EQ(variable->classInfo().getClassInfo(flag), ((entry.classMask >> flag) & 1) != 0) << flag;
-        EXPECT_TRUE(variable->label().has_value());
-        const CDDType& type = *variable->typeInfo();
-        if (type.getType() != DD_TYPE_FLOAT && type.getType() != DD_TYPE_TIME_STAMP) {
-            EXPECT_GT(type.size().value_or(0), 0);
-        }
-        if (type.getType() == DD_TYPE_ENUMERATED) {
-            EXPECT_GT(type.enumerators().count(), 0);
-        }
-        if (type.getType() == DD_TYPE_BIT_ENUMERATED) {
-            EXPECT_GT(type.bitEnumerators().count(), 0);
-        }
+        expectAsDefined(*variable, id, own == ownType.end() ? entry.type : own->second);
     }
 }
 
@@ -137,29 +120,17 @@ TEST_F(FunctionBlockVariablesTest, ASecondRequestGivesTheSameAttributes) {
     set(ID_func1_AI_out_decimal_point, CDDCommonVariant(5));
     for (long id : blockVariables()) {
         SCOPED_TRACE(kObjectTable[id].name);
-        auto variable = build(id);
-        const auto first = ddhost::objectJson(*variable);
-        d.calc.CalculateAttributes(3, variable.get());
-        EXPECT_EQ(ddhost::objectJson(*variable), first);
+        expectSecondRequestAlike(id);
     }
 }
 
 TEST_F(FunctionBlockVariablesTest, MaximumEnumerationIndexFollowsTheDefault) {
-    // Without a default the index is the largest value; with one it is 0,
-    // but for the profile revision, whose index is its largest value too.
+    // The profile revision has a default and still its largest value as
+    // index.
     int enumerations = 0;
     for (long id : blockVariables()) {
-        auto variable = build(id);
-        const CDDType& type = *variable->typeInfo();
-        const bool bitEnumerated = type.getType() == DD_TYPE_BIT_ENUMERATED;
-        if (type.getType() != DD_TYPE_ENUMERATED && !bitEnumerated) continue;
         SCOPED_TRACE(kObjectTable[id].name);
-        ++enumerations;
-        const std::vector<long> all = bitEnumerated ? bits(type.bitEnumerators()) : values(type.enumerators());
-        const long largest = *std::max_element(all.begin(), all.end());
-        const std::optional<long>& index = bitEnumerated ? type.maxBitEnumIndex() : type.maxEnumIndex();
-        ASSERT_TRUE(index.has_value());
-        EXPECT_EQ(*index, !type.defaultValue() || id == ID_func1_AI_blk_profile_rev ? largest : 0);
+        if (expectMaximumIndexRule(id, id == ID_func1_AI_blk_profile_rev)) ++enumerations;
     }
     EXPECT_EQ(enumerations, 25);
 }
