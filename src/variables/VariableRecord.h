@@ -168,6 +168,14 @@ struct DDVariableRecord {
     bool placeholder = false;
 };
 
+// A record with the data of `record` and its own label and help, for
+// variables that differ from another only in their texts.
+constexpr DDVariableRecord withTexts(DDVariableRecord record, const char* label, const char* help) {
+    record.label = label;
+    record.help = help;
+    return record;
+}
+
 // Number of elements of a constant table, for the count fields.
 template <class T, std::size_t N>
 constexpr std::uint16_t ddCount(const T (&)[N]) {

@@ -17,46 +17,16 @@
 
 using vartest::Defined;
 using vartest::Recorder;
+using vartest::bits;
+using vartest::values;
 using Lines = std::vector<std::string>;
 
 namespace {
 
-class DeviceVariablesTest : public ::testing::Test {
+class DeviceVariablesTest : public vartest::VariableRequests {
 protected:
-    // The host's request: a copy of the registered variable, its
-    // attributes calculated through the calculation object.
-    std::unique_ptr<CDDVariable> build(long id, int hostContext = 3) {
-        auto variable = d.variable(id);
-        EXPECT_EQ(d.calc.CalculateAttributes(hostContext, variable.get()), variable.get());
-        return variable;
-    }
-    std::unique_ptr<CDDVariable> build(long id, Recorder& recorder) {
-        auto variable = d.variable(id);
-        recorder.lines.clear();
-        d.calc.CalculateAttributes(3, variable.get());
-        return variable;
-    }
-
-    static std::vector<long> groupVariables() {
-        std::vector<long> ids;
-        for (int id = 1; id <= DD_OBJECT_COUNT; ++id)
-            if (kObjectTable[id].group == 2) ids.push_back(id);
-        return ids;
-    }
-
-    Defined d;
+    static std::vector<long> groupVariables() { return variablesOf(2); }
 };
-
-std::vector<long> values(const CDDEnumeratorSet& set) {
-    std::vector<long> out;
-    for (int i = 0; i < set.count(); ++i) out.push_back(set.at(i).getValue());
-    return out;
-}
-std::vector<long> bits(const CDDBitEnumeratorSet& set) {
-    std::vector<long> out;
-    for (int i = 0; i < set.count(); ++i) out.push_back(set.at(i).getBit());
-    return out;
-}
 
 // Every text that a built variable carries.
 std::vector<std::string> textsOf(const CDDVariable& v) {
@@ -99,22 +69,7 @@ TEST_F(DeviceVariablesTest, EveryVariableCarriesTheTypeAndClassOfItsDefinition) 
         d.host.setCallLog(&log);
         auto variable = build(id);
         d.host.setCallLog(nullptr);
-        EXPECT_TRUE(variable->getAttributesAvailable());
-        ASSERT_NE(variable->typeInfo(), nullptr);
-        EXPECT_EQ(variable->typeInfo()->getType(), entry.type);
-        for (int flag = 0; flag < DD_CLASS_FLAG_COUNT; ++flag)
-            EXPECT_EQ(variable->classInfo().getClassInfo(flag), ((entry.classMask >> flag) & 1) != 0) << flag;
-        EXPECT_TRUE(variable->label().has_value());
-        const CDDType& type = *variable->typeInfo();
-        if (type.getType() != DD_TYPE_FLOAT && type.getType() != DD_TYPE_TIME_STAMP) {
-            EXPECT_GT(type.size().value_or(0), 0);
-        }
-        if (type.getType() == DD_TYPE_ENUMERATED) {
-            EXPECT_GT(type.enumerators().count(), 0);
-        }
-        if (type.getType() == DD_TYPE_BIT_ENUMERATED) {
-            EXPECT_GT(type.bitEnumerators().count(), 0);
-        }
+        expectAsDefined(*variable, id, entry.type);
         // Only the linearisation-table points read a value: the
         // linearisation type, once.
         const bool point = id >= ID_lin_table_1_sem_level && id <= ID_lin_table_11_sem_volume;
@@ -128,35 +83,18 @@ TEST_F(DeviceVariablesTest, EveryVariableCarriesTheTypeAndClassOfItsDefinition) 
 TEST_F(DeviceVariablesTest, ASecondRequestGivesTheSameAttributes) {
     for (long id : groupVariables()) {
         SCOPED_TRACE(kObjectTable[id].name);
-        auto variable = build(id);
-        const auto first = ddhost::objectJson(*variable);
-        d.calc.CalculateAttributes(3, variable.get());
-        EXPECT_EQ(ddhost::objectJson(*variable), first);
+        expectSecondRequestAlike(id);
     }
 }
 
 TEST_F(DeviceVariablesTest, MaximumEnumerationIndexFollowsTheDefault) {
-    // Without a default the index is the largest value (a bit taken as an
-    // unsigned 32-bit number); with one it is 0, but for three variables
-    // whose index is their largest value as well.
+    // Three variables have a default and still their largest value as
+    // index.
     const std::set<long> largestDespiteDefault = {ID_phys_blk_profile_rev, ID_phys_device_man_id, ID_phys_ident_number};
     int enumerations = 0;
     for (long id : groupVariables()) {
-        auto variable = build(id);
-        const CDDType& type = *variable->typeInfo();
-        const bool bitEnumerated = type.getType() == DD_TYPE_BIT_ENUMERATED;
-        if (type.getType() != DD_TYPE_ENUMERATED && !bitEnumerated) continue;
         SCOPED_TRACE(kObjectTable[id].name);
-        ++enumerations;
-        unsigned long largest = 0;
-        for (long v : bitEnumerated ? bits(type.bitEnumerators()) : values(type.enumerators()))
-            largest = std::max(largest, static_cast<unsigned long>(static_cast<std::uint32_t>(v)));
-        const std::optional<long>& index = bitEnumerated ? type.maxBitEnumIndex() : type.maxEnumIndex();
-        ASSERT_TRUE(index.has_value());
-        if (!type.defaultValue() || largestDespiteDefault.count(id))
-            EXPECT_EQ(*index, ddlib::to32(static_cast<long>(largest)));
-        else
-            EXPECT_EQ(*index, 0);
+        if (expectMaximumIndexRule(id, largestDespiteDefault.count(id) == 1)) ++enumerations;
     }
     EXPECT_EQ(enumerations, 54);
 }

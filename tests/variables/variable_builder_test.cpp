@@ -15,6 +15,7 @@
 
 using vartest::Defined;
 using vartest::Recorder;
+using vartest::steps;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -42,49 +43,6 @@ protected:
 
     Defined d;
 };
-
-// Condenses a trace into its steps, one letter per run of calls of one
-// step: l label, h help, c class flags, t type, s size, n numeric
-// attributes, i enumeration index, d default, r range, v enumerators,
-// u constant unit, w handling, a action list, "." attributes available.
-// Other calls and the host's are left out.
-std::string steps(const Lines& lines) {
-    std::string out;
-    for (const std::string& line : lines) {
-        char step = 0;
-        if (line.rfind("CDDVariable::putLabel", 0) == 0)
-            step = 'l';
-        else if (line.rfind("CDDVariable::putHelp", 0) == 0)
-            step = 'h';
-        else if (line.rfind("CDDVariableClass::putClassInfo", 0) == 0)
-            step = 'c';
-        else if (line.rfind("CDDVariable::setTypeInfo", 0) == 0)
-            step = 't';
-        else if (line.rfind("CDDType::putSize", 0) == 0)
-            step = 's';
-        else if (line.rfind("CDDType::putScalingFactor", 0) == 0 || line.rfind("CDDType::putDisplayFormat", 0) == 0 ||
-                 line.rfind("CDDType::putEditFormat", 0) == 0 || line.rfind("CDDType::putMaxRangeNo", 0) == 0)
-            step = 'n';
-        else if (line.rfind("CDDType::putMaxEnumIndex", 0) == 0 || line.rfind("CDDType::putMaxBitEnumIndex", 0) == 0)
-            step = 'i';
-        else if (line.rfind("CDDType::putDefaultValue", 0) == 0)
-            step = 'd';
-        else if (line.rfind("CDDType::putMinValues", 0) == 0 || line.rfind("CDDType::putMaxValues", 0) == 0)
-            step = 'r';
-        else if (line.rfind("CDDEnumeratorSet::Add", 0) == 0)
-            step = 'v';
-        else if (line.rfind("CDDVariable::putConstantUnit", 0) == 0)
-            step = 'u';
-        else if (line.rfind("CDDVariable::putHandling", 0) == 0)
-            step = 'w';
-        else if (line.rfind("CDDVariable::set", 0) == 0 && line.find("Actions(") != std::string::npos)
-            step = 'a';
-        else if (line.rfind("CDDObject::putAttributesAvailable", 0) == 0)
-            step = '.';
-        if (step && (out.empty() || out.back() != step)) out += step;
-    }
-    return out;
-}
 
 Lines resetFlags() {
     Lines out{"CDDVariable::getClass()"};
