@@ -367,31 +367,30 @@ constexpr std::array<InputActionLists, kPointCount> inputActionLists() {
 }
 constexpr auto kInputActions = inputActionLists();
 
-constexpr DDVariableRecord outputPoint(int i) {
+// A value of point i: a float block parameter that may be read and
+// written, with the point's default and its actions.
+constexpr DDVariableRecord tablePoint(int i, const char* label, const char* help, const DDActionList* actions,
+                                      std::uint8_t actionListCount) {
     return {
         .type = DD_TYPE_FLOAT,
         .classMask = DD_MASK_CONTAINED,
         .handling = DDHandling::READ_WRITE,
-        .label = kOutputLabels[i].text,
-        .help = kOutputValueHelp,
+        .label = label,
+        .help = help,
         .defaultValue = ddDouble(kPointDefaults[i]),
-        .actions = kOutputActions,
-        .actionListCount = ddCount(kOutputActions),
+        .actions = actions,
+        .actionListCount = actionListCount,
     };
 }
 
-// The first and the last input value carry the output values' help.
+constexpr DDVariableRecord outputPoint(int i) {
+    return tablePoint(i, kOutputLabels[i].text, kOutputValueHelp, kOutputActions, ddCount(kOutputActions));
+}
+
+// The second and the last input value carry the output values' help.
 constexpr DDVariableRecord inputPoint(int i) {
-    return {
-        .type = DD_TYPE_FLOAT,
-        .classMask = DD_MASK_CONTAINED,
-        .handling = DDHandling::READ_WRITE,
-        .label = kInputLabels[i].text,
-        .help = i == 1 || i == kPointCount - 1 ? kOutputValueHelp : kInputValueHelp,
-        .defaultValue = ddDouble(kPointDefaults[i]),
-        .actions = kInputActions[i].data(),
-        .actionListCount = static_cast<std::uint8_t>(kInputActions[i].size()),
-    };
+    return tablePoint(i, kInputLabels[i].text, i == 1 || i == kPointCount - 1 ? kOutputValueHelp : kInputValueHelp,
+                      kInputActions[i].data(), static_cast<std::uint8_t>(kInputActions[i].size()));
 }
 
 }  // namespace

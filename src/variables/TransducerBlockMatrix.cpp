@@ -21,6 +21,21 @@ constexpr DDVariableRecord matrixValue(const char* label, DDValue defaultValue,
     };
 }
 
+// An input of the linearisation table in per cent, writable while the
+// linearisation type admits it.
+constexpr DDVariableRecord tableInput(const char* label, const DDCondition* writableWhen) {
+    return {
+        .type = DD_TYPE_FLOAT,
+        .classMask = DD_MASK_CONTAINED,
+        .handling = DDHandling::CHOSEN,
+        .writableWhen = writableWhen,
+        .label = label,
+        .help = "",
+        .defaultValue = ddDouble(0.0),
+        .unit = "%",
+    };
+}
+
 constexpr DDEnumEntry kFailSafeChoices[] = {
     {0, "Min  "
         "|de|Min"},
@@ -109,29 +124,13 @@ constexpr DDVariableRecord kVariable_trans1_fail_safe_V0H7 = {
     .entryCount = ddCount(kFailSafeChoices),
 };
 
-constexpr DDVariableRecord kVariable_trans1_lin_tab_level_V2H2 = {
-    .type = DD_TYPE_FLOAT,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::CHOSEN,
-    .writableWhen = &kManualTable,
-    .label = "V2H2   Input Level  "
-             "|de|V2H2   Eingabe Füllstand",
-    .help = "",
-    .defaultValue = ddDouble(0.0),
-    .unit = "%",
-};
+constexpr DDVariableRecord kVariable_trans1_lin_tab_level_V2H2 =
+    tableInput("V2H2   Input Level  "
+               "|de|V2H2   Eingabe Füllstand", &kManualTable);
 
-constexpr DDVariableRecord kVariable_trans1_lin_tab_volume_V2H3 = {
-    .type = DD_TYPE_FLOAT,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::CHOSEN,
-    .writableWhen = &kVolumeInput,
-    .label = "V2H3   Input Volume  "
-             "|de|V2H3   Eingabe Volumen",
-    .help = "",
-    .defaultValue = ddDouble(0.0),
-    .unit = "%",
-};
+constexpr DDVariableRecord kVariable_trans1_lin_tab_volume_V2H3 =
+    tableInput("V2H3   Input Volume  "
+               "|de|V2H3   Eingabe Volumen", &kVolumeInput);
 
 constexpr DDVariableRecord kVariable_trans1_density_factor_V3H2 = {
     .type = DD_TYPE_FLOAT,
