@@ -366,7 +366,6 @@ private:
 
 CDDObject* buildVariable(CAttributeCalculation& calc, int hostContext, CDDObject* object,
                          const DDVariableRecord& record) {
-    if (record.placeholder) return calc.attributesNotBuiltYet(object);
     Build build(calc, hostContext, *static_cast<CDDVariable*>(object), record);
     build.run();
     return object;

@@ -162,10 +162,6 @@ struct DDVariableRecord {
 
     const DDActionList* actions = nullptr;
     std::uint8_t actionListCount = 0;
-
-    // A variable whose attributes are not built yet: the builder only marks
-    // its attributes available (PendingVariables.cpp).
-    bool placeholder = false;
 };
 
 // A record with the data of `record` and its own label and help, for
