@@ -112,9 +112,15 @@ TEST_F(RegistryFileSystem, OnlyRegularFilesAreLoadedOrSaved) {
         error.clear();
         EXPECT_FALSE(winplat::saveRegistry(c.path, &error));
         EXPECT_EQ(error, expected);
+        if (c.path.starts_with(dir_)) {  // the lock makes no lock file for it
+            winplat::RegistryFileLock lock;
+            error.clear();
+            EXPECT_FALSE(lock.lock(c.path, &error));
+            EXPECT_EQ(error, expected);
+        }
     }
 
-    // Everything is as it was, and no temporary file is left anywhere.
+    // Everything is as it was, and no temporary or lock file is left.
     EXPECT_EQ(folder(), contents);
     EXPECT_TRUE(S_ISFIFO(modeOf(dir_ + "/fifo")));
     EXPECT_TRUE(S_ISLNK(modeOf(dir_ + "/link")));

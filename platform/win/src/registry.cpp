@@ -1020,9 +1020,12 @@ void RegistryFileLock::unlock() {
 bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     unlock();
     if (path.empty()) return report(error, path, "no file name");
+    // A path that load and save refuse gets no lock file either.
+    struct stat st {};
+    std::string problem;
+    if (examine(path, st, problem) == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
     bool missing = false;
-    std::string problem;
     const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, missing, problem);
     if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
     while (::flock(fd, LOCK_EX) != 0) {

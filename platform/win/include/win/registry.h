@@ -142,7 +142,8 @@ public:
 
     // Waits until the lock for `path` is free and takes it (releasing one
     // held before). Returns false with a message in *error (when given)
-    // if the lock file cannot be opened or locked.
+    // if `path` is there but not a regular file (no lock file is made
+    // then), or if the lock file cannot be opened or locked.
     bool lock(const std::string& path, std::string* error = nullptr);
 
     // Releases the lock; also done by the destructor.
