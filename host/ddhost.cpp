@@ -245,8 +245,11 @@ void printKey(const winplat::RegistryKey& key, const std::string& indent) {
 
 int runRegistration(const std::string& modulePath, const std::string& registryFile, bool registering) {
     std::string error;
+    // Runs on one file take turns: each loads, changes and saves in one go.
+    winplat::RegistryFileLock lock;
+    if (!lock.lock(registryFile, &error)) throw std::runtime_error("cannot lock registry file " + error);
     if (!winplat::loadRegistry(registryFile, &error))
-        throw std::runtime_error("cannot read registry file " + registryFile + ": " + error);
+        throw std::runtime_error("cannot read registry file " + error);
     Module module(modulePath);
     const std::int32_t result = registering ? module.DllRegisterServer() : module.DllUnregisterServer();
     std::printf("%s: 0x%08" PRIX32 "\n", registering ? "DllRegisterServer" : "DllUnregisterServer",
@@ -263,7 +266,7 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
     if (key) printKey(*key, "  ");
 
     if (!winplat::saveRegistry(registryFile, &error))
-        throw std::runtime_error("cannot write registry file " + registryFile + ": " + error);
+        throw std::runtime_error("cannot write registry file " + error);
     return result == 0 ? 0 : kExitFailure;
 }
 

@@ -2,68 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "RegistryFileTest.h"
 #include "win/registry.h"
 #include "win/winapi.h"
 
 namespace {
 
-class RegistryFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        winplat::clearRegistry();
-        winplat::clearRegistryFailures();
-        std::string pattern = ::testing::TempDir() + "winreg_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = dir_ + "/registry.txt";
-    }
-    void TearDown() override {
-        winplat::clearRegistry();
-        std::remove(file_.c_str());
-        rmdir(dir_.c_str());
-    }
-
-    static HKEY create(HKEY parent, const std::string& path) {
-        HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(parent, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        return key;
-    }
-    static void set(HKEY key, const std::string& name, DWORD type, const std::vector<BYTE>& data) {
-        EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size())),
-                  ERROR_SUCCESS);
-    }
-    void writeFile(const std::string& text) {
-        std::ofstream out(file_, std::ios::binary);
-        out << text;
-    }
-    std::string readFile() {
-        std::ifstream in(file_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // A registry holding one key with one value, to see that a failed load
-    // keeps it.
-    void fillSmall() {
-        HKEY key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Keep");
-        set(key, "v", REG_DWORD, {1, 0, 0, 0});
-        RegCloseKey(key);
-    }
-
-    std::string dir_;
-    std::string file_;
-};
+using RegistryFile = RegistryFileTest;
 
 TEST_F(RegistryFile, SaveAndLoadRoundTripOddNamesAndBytes) {
     std::vector<BYTE> all(256);
@@ -92,8 +43,10 @@ TEST_F(RegistryFile, SaveAndLoadRoundTripOddNamesAndBytes) {
     ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
     const std::string text = readFile();
 
-    // A line-based text: printable ASCII and line feeds only, header first.
-    EXPECT_EQ(text.rfind("WINPLAT-REGISTRY 1\n", 0), 0u);
+    // A line-based text: printable ASCII and line feeds only, header first,
+    // END last.
+    EXPECT_TRUE(text.starts_with("WINPLAT-REGISTRY 2\n")) << text;
+    EXPECT_TRUE(text.ends_with("\nEND\n")) << text;
     for (char c : text) ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << static_cast<int>(c);
     EXPECT_NE(text.find("V \"DLLPATH\" 1 6 2f612e736f00\n"), std::string::npos) << text;
     EXPECT_NE(text.find("K \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Maker\\Empty key\"\n"), std::string::npos) << text;
@@ -123,7 +76,7 @@ TEST_F(RegistryFile, SaveAndLoadRoundTripOddNamesAndBytes) {
 TEST_F(RegistryFile, EmptyRegistryRoundTripsAndMissingFileLoadsEmpty) {
     std::string error;
     ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
-    EXPECT_EQ(readFile(), "WINPLAT-REGISTRY 1\n");
+    EXPECT_EQ(readFile(), "WINPLAT-REGISTRY 2\nEND\n");
     fillSmall();
     ASSERT_TRUE(winplat::loadRegistry(file_, &error)) << error;
     for (const auto& root : winplat::registrySnapshot().subkeys) EXPECT_TRUE(root.subkeys.empty());
@@ -134,59 +87,73 @@ TEST_F(RegistryFile, EmptyRegistryRoundTripsAndMissingFileLoadsEmpty) {
 }
 
 TEST_F(RegistryFile, MalformedFilesAreRejectedAndChangeNothing) {
-    const std::string h = "WINPLAT-REGISTRY 1\n";
     const std::string k = "K \"HKEY_LOCAL_MACHINE\\A\"\n";
     struct Case {
         const char* what;
-        std::string text;
+        std::string body;  // after the header line
         int line;
     };
     const Case cases[] = {
-        {"empty file", "", 1},
-        {"wrong header", "WINPLAT-REGISTRY 2\n", 1},
-        {"header with CR", "WINPLAT-REGISTRY 1\r\n", 1},
-        {"unknown record", h + "X \"a\"\n", 2},
-        {"value before key", h + "V \"a\" 1 0\n", 2},
-        {"unquoted key", h + "K HKEY_LOCAL_MACHINE\\A\n", 2},
-        {"unterminated quote", h + "K \"HKEY_LOCAL_MACHINE\\A\n", 2},
-        {"bad escape", h + "K \"HKEY_LOCAL_MACHINE\\%G1\"\n", 2},
-        {"short escape", h + "K \"HKEY_LOCAL_MACHINE\\%4\"\n", 2},
-        {"raw control byte", h + "K \"HKEY_LOCAL_MACHINE\\a\tb\"\n", 2},
-        {"zero byte in key", h + "K \"HKEY_LOCAL_MACHINE\\a%00\"\n", 2},
-        {"zero byte in value name", h + k + "V \"a%00\" 1 0\n", 3},
-        {"unknown root", h + "K \"HKEY_NOWHERE\\A\"\n", 2},
-        {"empty component", h + "K \"HKEY_LOCAL_MACHINE\\\\A\"\n", 2},
-        {"trailing backslash", h + "K \"HKEY_LOCAL_MACHINE\\A\\\"\n", 2},
-        {"missing parent", h + "K \"HKEY_LOCAL_MACHINE\\A\\B\"\n", 2},
-        {"duplicate key", h + k + "K \"HKEY_LOCAL_MACHINE\\a\"\n", 3},
-        {"duplicate root", h + "K \"HKEY_USERS\"\nK \"HKEY_USERS\"\n", 3},
-        {"text after key", h + "K \"HKEY_LOCAL_MACHINE\\A\" x\n", 2},
-        {"duplicate value", h + k + "V \"v\" 1 0\nV \"V\" 1 0\n", 4},
-        {"missing type", h + k + "V \"v\"\n", 3},
-        {"type out of range", h + k + "V \"v\" 4294967296 0\n", 3},
-        {"too few bytes", h + k + "V \"v\" 3 2 ab\n", 3},
-        {"too many bytes", h + k + "V \"v\" 3 1 abcd\n", 3},
-        {"bad hex", h + k + "V \"v\" 3 1 zz\n", 3},
-        {"huge size", h + k + "V \"v\" 3 4294967295 00\n", 3},
-        {"missing data", h + k + "V \"v\" 3 1\n", 3},
-        {"blank line counted", h + "\n\nZ\n", 4},
+        {"unknown record", "X \"a\"\n", 2},
+        {"value before key", "V \"a\" 1 0\n", 2},
+        {"unquoted key", "K HKEY_LOCAL_MACHINE\\A\n", 2},
+        {"unterminated quote", "K \"HKEY_LOCAL_MACHINE\\A\n", 2},
+        {"bad escape", "K \"HKEY_LOCAL_MACHINE\\%G1\"\n", 2},
+        {"short escape", "K \"HKEY_LOCAL_MACHINE\\%4\"\n", 2},
+        {"raw control byte", "K \"HKEY_LOCAL_MACHINE\\a\tb\"\n", 2},
+        {"zero byte in key", "K \"HKEY_LOCAL_MACHINE\\a%00\"\n", 2},
+        {"zero byte in value name", k + "V \"a%00\" 1 0\n", 3},
+        {"unknown root", "K \"HKEY_NOWHERE\\A\"\n", 2},
+        {"empty component", "K \"HKEY_LOCAL_MACHINE\\\\A\"\n", 2},
+        {"trailing backslash", "K \"HKEY_LOCAL_MACHINE\\A\\\"\n", 2},
+        {"missing parent", "K \"HKEY_LOCAL_MACHINE\\A\\B\"\n", 2},
+        {"duplicate key", k + "K \"HKEY_LOCAL_MACHINE\\a\"\n", 3},
+        {"duplicate root", "K \"HKEY_USERS\"\nK \"HKEY_USERS\"\n", 3},
+        {"text after key", "K \"HKEY_LOCAL_MACHINE\\A\" x\n", 2},
+        {"duplicate value", k + "V \"v\" 1 0\nV \"V\" 1 0\n", 4},
+        {"duplicate value after a subkey", k + "V \"v\" 1 0\nK \"HKEY_LOCAL_MACHINE\\A\\B\"\nV \"v\" 1 0\nV \"v\" 1 0\n",
+         6},
+        {"missing type", k + "V \"v\"\n", 3},
+        {"type out of range", k + "V \"v\" 4294967296 0\n", 3},
+        {"too few bytes", k + "V \"v\" 3 2 ab\n", 3},
+        {"too many bytes", k + "V \"v\" 3 1 abcd\n", 3},
+        {"bad hex", k + "V \"v\" 3 1 zz\n", 3},
+        {"huge size", k + "V \"v\" 3 4294967295 00\n", 3},
+        {"missing data", k + "V \"v\" 3 1\n", 3},
+        {"blank line counted", "\n\nZ\n", 4},
+        {"end line with a space", "END \n", 2},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        winplat::clearRegistry();
-        fillSmall();
-        const auto before = winplat::registrySnapshot();
-        writeFile(c.text);
-        std::string error;
-        EXPECT_FALSE(winplat::loadRegistry(file_, &error));
-        EXPECT_NE(error.find("line " + std::to_string(c.line) + ":"), std::string::npos) << error;
-        EXPECT_EQ(winplat::registrySnapshot(), before);
-        EXPECT_FALSE(winplat::loadRegistry(file_)) << "no error text wanted";
+    // The current format and the earlier one, which has no END line, share
+    // their records; a file that fails at a record fails there in both.
+    for (const char* header : {"WINPLAT-REGISTRY 2\n", "WINPLAT-REGISTRY 1\n"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(header) + c.what);
+            winplat::clearRegistry();
+            fillSmall();
+            const auto before = winplat::registrySnapshot();
+            writeFile(header + c.body + "END\n");
+            std::string error;
+            EXPECT_FALSE(winplat::loadRegistry(file_, &error));
+            EXPECT_NE(error.find("line " + std::to_string(c.line) + ":"), std::string::npos) << error;
+            EXPECT_EQ(winplat::registrySnapshot(), before);
+            EXPECT_FALSE(winplat::loadRegistry(file_)) << "no error text wanted";
+        }
     }
 
-    // The same records, well formed, are accepted (upper-case hex too).
-    writeFile(h + "\n" + k + "V \"v\" 3 2 aBcD\nK \"HKEY_LOCAL_MACHINE\\A\\B\"\nK \"HKEY_USERS\"\nV \"\" 0 0\n");
+    // Not a registry file at all.
+    for (const std::string text : {"WINPLAT-REGISTRY 3\nEND\n", "WINPLAT-REGISTRY 2\r\nEND\r\n", "\n", "{}\n"}) {
+        std::string error;
+        EXPECT_FALSE(winplat::parseRegistryText(text, nullptr, &error));
+        EXPECT_EQ(error, "line 1: not a registry file: expected \"WINPLAT-REGISTRY 2\"") << text;
+    }
+    // The END line belongs to the current format only.
     std::string error;
+    EXPECT_FALSE(winplat::parseRegistryText("WINPLAT-REGISTRY 1\nEND\n", nullptr, &error));
+    EXPECT_EQ(error, "line 2: unknown record");
+
+    // The same records, well formed, are accepted (upper-case hex too).
+    writeFile("WINPLAT-REGISTRY 2\n\n" + k +
+              "V \"v\" 3 2 aBcD\nK \"HKEY_LOCAL_MACHINE\\A\\B\"\nK \"HKEY_USERS\"\nV \"\" 0 0\n\nEND\n");
     ASSERT_TRUE(winplat::loadRegistry(file_, &error)) << error;
     const auto top = winplat::registrySnapshot();
     ASSERT_EQ(top.subkeys[2].subkeys.size(), 1u);
@@ -214,25 +181,138 @@ TEST_F(RegistryFile, LoadReplacesKeysBehindOpenHandles) {
     for (HKEY h : {root, keep, loaded}) EXPECT_EQ(RegCloseKey(h), ERROR_SUCCESS);
 }
 
-TEST_F(RegistryFile, UnwritableOrUnreadablePathsAreReported) {
-    fillSmall();
+// A file cut anywhere, also between two lines, is refused as truncated;
+// only the whole file loads.
+TEST_F(RegistryFile, EveryCutOfASavedFileIsRefusedAsTruncated) {
+    HKEY key = create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Maker\\Device");
+    set(key, "DLLPATH", REG_SZ, {'/', 'm', '.', 's', 'o', 0});
+    set(key, "Style", REG_DWORD, {1, 0, 0, 0});
+    RegCloseKey(key);
+    RegCloseKey(create(HKEY_LOCAL_MACHINE, "SOFTWARE\\Other"));
     std::string error;
-    EXPECT_FALSE(winplat::saveRegistry(dir_ + "/no/such/dir/registry.txt", &error));
-    EXPECT_NE(error.find("no/such/dir"), std::string::npos) << error;
+    ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
+    const std::string text = readFile();
 
-    // A directory cannot be loaded; the registry stays.
+    winplat::RegistryKey whole;
+    ASSERT_TRUE(winplat::parseRegistryText(text, &whole, &error)) << error;
+    EXPECT_EQ(whole, winplat::registrySnapshot());
+    for (std::size_t length = 0; length < text.size(); ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_FALSE(winplat::parseRegistryText(text.substr(0, length), nullptr, &error));
+        EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+    }
+
+    // A file that lost its last lines names what is missing, and the
+    // registry stays as it was.
     const auto before = winplat::registrySnapshot();
-    error.clear();
-    EXPECT_FALSE(winplat::loadRegistry(dir_, &error));
-    EXPECT_FALSE(error.empty());
+    writeFile(text.substr(0, text.rfind("K ")));
+    EXPECT_FALSE(winplat::loadRegistry(file_, &error));
+    EXPECT_EQ(error, "\"" + file_ + "\": truncated: no END line");
     EXPECT_EQ(winplat::registrySnapshot(), before);
 
-    // A failed save leaves an existing file as it was.
+    // Anything after the END line is refused too: the file is not what was
+    // written.
+    for (const std::string tail : {"\n", "K \"HKEY_USERS\\x\"\n", "END\n"}) {
+        EXPECT_FALSE(winplat::parseRegistryText(text + tail, nullptr, &error)) << tail;
+        EXPECT_NE(error.find("text after the END line"), std::string::npos) << error;
+    }
+}
+
+// Files written before the END line existed load when every line is whole;
+// the next save writes the current format.
+TEST_F(RegistryFile, EarlierFormatLoadsWhenItsLastLineIsWhole) {
+    const std::string old =
+        "WINPLAT-REGISTRY 1\n"
+        "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\"\n"
+        "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Maker\"\n"
+        "V \"DLLPATH\" 1 6 2f612e736f00\n"
+        "V \"Style\" 4 4 01000000\n";
+    writeFile(old);
+    std::string error;
+    ASSERT_TRUE(winplat::loadRegistry(file_, &error)) << error;
+    const auto loaded = winplat::registrySnapshot();
+    ASSERT_EQ(loaded.subkeys[2].subkeys.at(0).subkeys.at(0).values.size(), 2u);
+
+    ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
+    EXPECT_EQ(readFile(), "WINPLAT-REGISTRY 2\n" + old.substr(old.find('\n') + 1) + "END\n");
+
+    // Cut within a line: refused, the registry unchanged.
+    for (std::size_t cut : {old.size() - 1, old.size() - 5, old.find("Maker")}) {
+        writeFile(old.substr(0, cut));
+        EXPECT_FALSE(winplat::loadRegistry(file_, &error));
+        EXPECT_NE(error.find("truncated: the line has no line end"), std::string::npos) << error;
+        EXPECT_EQ(winplat::registrySnapshot(), loaded);
+    }
+}
+
+TEST_F(RegistryFile, LinesDepthAndSizeAreBounded) {
+    const std::string header = "WINPLAT-REGISTRY 2\n";
+    const std::string keyStart = "K \"HKEY_LOCAL_MACHINE\\";
+    auto keyLine = [&](std::size_t length) {
+        return keyStart + std::string(length - keyStart.size() - 1, 'a') + "\"\n";
+    };
+    std::string error;
+    winplat::RegistryKey tree;
+    const std::size_t maxLine = winplat::kRegistryLineMaxBytes;
+    ASSERT_TRUE(winplat::parseRegistryText(header + keyLine(maxLine) + "END\n", &tree, &error)) << error;
+    EXPECT_EQ(tree.subkeys[2].subkeys.at(0).name.size(), maxLine - keyStart.size() - 1);
+    EXPECT_FALSE(winplat::parseRegistryText(header + keyLine(maxLine + 1) + "END\n", nullptr, &error));
+    EXPECT_EQ(error, "line 2: too long (more than " + std::to_string(maxLine) + " bytes)");
+    // Also when the long line is the unfinished last one.
+    EXPECT_FALSE(winplat::parseRegistryText(header + std::string(maxLine + 1, 'K'), nullptr, &error));
+    EXPECT_NE(error.find("line 2: too long"), std::string::npos) << error;
+
+    // Keys nest at most kRegistryKeyMaxDepth levels below their root.
+    auto nested = [&](int depth) {
+        std::string text = header, path = "HKEY_USERS";
+        for (int i = 0; i < depth; ++i) text += "K \"" + (path += "\\k") + "\"\n";
+        return text + "END\n";
+    };
+    const int maxDepth = winplat::kRegistryKeyMaxDepth;
+    EXPECT_TRUE(winplat::parseRegistryText(nested(maxDepth), nullptr, &error)) << error;
+    EXPECT_FALSE(winplat::parseRegistryText(nested(maxDepth + 1), nullptr, &error));
+    EXPECT_EQ(error, "line " + std::to_string(maxDepth + 2) + ": key more than " + std::to_string(maxDepth) +
+                         " levels below its root");
+
+    // The whole text, and a file, of more than kRegistryFileMaxBytes bytes
+    // are refused before they are parsed (the file before it is read: a
+    // sparse file, mostly unwritten).
+    const std::size_t maxFile = winplat::kRegistryFileMaxBytes;
+    const std::string tooLong = "too long (more than " + std::to_string(maxFile) + " bytes)";
+    EXPECT_FALSE(winplat::parseRegistryText(std::string(maxFile + 1, '\n'), nullptr, &error));
+    EXPECT_EQ(error, tooLong);
+    writeFile(header);
+    std::filesystem::resize_file(file_, maxFile + 1);
+    fillSmall();
+    const auto before = winplat::registrySnapshot();
+    EXPECT_FALSE(winplat::loadRegistry(file_, &error));
+    EXPECT_EQ(error, "\"" + file_ + "\": " + tooLong);
+    EXPECT_EQ(winplat::registrySnapshot(), before);
+
+    // A registry that would make a file beyond the limits is not saved, so
+    // every saved file loads back.
     writeFile("previous");
-    ASSERT_EQ(mkdir((file_ + ".tmp").c_str(), 0700), 0);  // the temporary cannot be created
+    HKEY key = create(HKEY_LOCAL_MACHINE, "Big");
+    set(key, "data", REG_BINARY, std::vector<BYTE>(maxLine / 2));
+    RegCloseKey(key);
     EXPECT_FALSE(winplat::saveRegistry(file_, &error));
+    EXPECT_NE(error.find("cannot save the registry: line "), std::string::npos) << error;
+    EXPECT_NE(error.find(": too long (more than"), std::string::npos) << error;
     EXPECT_EQ(readFile(), "previous");
-    rmdir((file_ + ".tmp").c_str());
+    EXPECT_EQ(folder(), std::vector<std::string>{"registry.txt"});
+}
+
+// Messages quote paths with non-printable bytes escaped, and names from
+// the file in the file's own form.
+TEST_F(RegistryFile, MessagesHoldNoRawControlBytes) {
+    const std::string odd = dir_ + "/a\x01\x1b[31m\"q\"\\b\xff\xc2\x9b-\xc3\xa9";
+    ASSERT_EQ(mkdir(odd.c_str(), 0700), 0);
+    std::string error;
+    EXPECT_FALSE(winplat::loadRegistry(odd, &error));
+    EXPECT_EQ(error, "\"" + dir_ + "/a\\x01\\x1b[31m\\\"q\\\"\\\\b\\xff\\xc2\\x9b-\xc3\xa9\": is a directory");
+
+    EXPECT_FALSE(winplat::parseRegistryText("WINPLAT-REGISTRY 2\nK \"%1b[2J%9b\\x\"\nEND\n", nullptr, &error));
+    EXPECT_EQ(error, "line 2: unknown root \"%1b[2J%9b\"");
 }
 
 }  // namespace

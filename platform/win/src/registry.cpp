@@ -1,16 +1,24 @@
 // The in-process registry: a tree of keys below four fixed roots, handles
 // that refer to keys, and the Reg*A functions on top of it.
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "win/registry.h"
 #include "win/winapi.h"
@@ -332,6 +340,8 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, 
 
 namespace {
 
+using Roots = std::shared_ptr<Node>[kRootCount];
+
 winplat::RegistryKey snapshotOf(const Node& node) {
     winplat::RegistryKey key;
     key.name = node.name;
@@ -340,40 +350,144 @@ winplat::RegistryKey snapshotOf(const Node& node) {
     return key;
 }
 
-void quote(std::ostream& out, const std::string& text) {
-    static const char hex[] = "0123456789abcdef";
-    out << '"';
+winplat::RegistryKey snapshotOf(const Roots& roots) {
+    winplat::RegistryKey top;
+    for (const auto& root : roots) top.subkeys.push_back(snapshotOf(*root));
+    return top;
+}
+
+const char kHex[] = "0123456789abcdef";
+
+void appendHex(std::string& out, unsigned char c) {
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+}
+
+// A name in the file's quoted form.
+void quote(std::string& out, std::string_view text) {
+    out += '"';
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
         if (c >= 0x20 && c <= 0x7E && c != '"' && c != '%') {
-            out << ch;
+            out += ch;
         } else {
-            out << '%' << hex[c >> 4] << hex[c & 15];
+            out += '%';
+            appendHex(out, c);
         }
     }
-    out << '"';
+    out += '"';
 }
+
+std::string quoted(std::string_view text) {
+    std::string out;
+    quote(out, text);
+    return out;
+}
+
+// The length of the UTF-8 sequence at the start of `s` when it is a
+// printable character of U+00A0 or above (no C1 control, no surrogate, no
+// overlong form), otherwise 0.
+std::size_t printableUtf8(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (c & 0x3F);
+    }
+    static const char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return code >= 0xA0 ? length : 0;
+}
+
+// A path for messages, quoted, with every byte that is not printable
+// escaped (see the header).
+std::string quotedPath(std::string_view path) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < path.size();) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+            ++i;
+        } else if (c >= 0x20 && c <= 0x7E) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (std::size_t length = printableUtf8(path.substr(i)); length != 0) {
+            out.append(path.substr(i, length));
+            i += length;
+        } else {
+            out += "\\x";
+            appendHex(out, c);
+            ++i;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string failure(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+std::string failure(const char* what, const std::string& path, int error) {
+    return std::string(what) + " " + quotedPath(path) + ": " + std::strerror(error);
+}
+
+// Sets *error to a message about `path` and answers false.
+bool report(std::string* error, const std::string& path, const std::string& problem) {
+    if (error != nullptr) *error = quotedPath(path) + ": " + problem;
+    return false;
+}
+
+std::string tooLong(std::size_t limit) { return "too long (more than " + std::to_string(limit) + " bytes)"; }
+
+// ------------------------------------------------ the file's text
+
+constexpr std::string_view kHeader = "WINPLAT-REGISTRY 2";
+constexpr std::string_view kOldHeader = "WINPLAT-REGISTRY 1";  // the format without the END line
+constexpr std::string_view kEndLine = "END";
 
 // Writes a key's K line and values, then its subkeys. A root gets a K
 // line only when it has values.
-void writeKey(std::ostream& out, const Node& node, const std::string& path, bool isRoot) {
-    static const char hex[] = "0123456789abcdef";
+void writeKey(std::string& out, const Node& node, const std::string& path, bool isRoot) {
     if (!isRoot || !node.values.empty()) {
-        out << "K ";
+        out += "K ";
         quote(out, path);
-        out << '\n';
+        out += '\n';
     }
     for (const auto& v : node.values) {
-        out << "V ";
+        out += "V ";
         quote(out, v.name);
-        out << ' ' << v.type << ' ' << v.data.size();
+        out += ' ' + std::to_string(v.type) + ' ' + std::to_string(v.data.size());
         if (!v.data.empty()) {
-            out << ' ';
-            for (BYTE b : v.data) out << hex[b >> 4] << hex[b & 15];
+            out += ' ';
+            for (BYTE b : v.data) appendHex(out, b);
         }
-        out << '\n';
+        out += '\n';
     }
     for (const auto& [name, child] : node.children) writeKey(out, *child, path + "\\" + child->name, false);
+}
+
+std::string registryText(const Roots& roots) {
+    std::string out(kHeader);
+    out += '\n';
+    for (const auto& root : roots) writeKey(out, *root, root->name, true);
+    out += kEndLine;
+    out += '\n';
+    return out;
 }
 
 int hexDigit(char c) {
@@ -383,10 +497,16 @@ int hexDigit(char c) {
     return -1;
 }
 
-// A cursor over one line of a registry file.
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = lowerAscii(c);
+    return out;
+}
+
+// A cursor over one record of a registry file, after its "K " or "V ".
 class LineParser {
 public:
-    explicit LineParser(const std::string& line) : line_(line) {}
+    explicit LineParser(std::string_view line) : line_(line) {}
 
     bool atEnd() const { return pos_ == line_.size(); }
 
@@ -454,7 +574,7 @@ public:
     }
 
     bool hexBytes(std::size_t count, std::vector<BYTE>& bytes, std::string& error) {
-        if (line_.size() - pos_ < 2 * count) {
+        if ((line_.size() - pos_) / 2 < count) {
             error = "too few hex digits";
             return false;
         }
@@ -473,39 +593,60 @@ public:
     }
 
 private:
-    const std::string& line_;
+    std::string_view line_;
     std::size_t pos_ = 0;
 };
 
-constexpr const char* kHeader = "WINPLAT-REGISTRY 1";
-
-// Parses a whole file into fresh root nodes. Returns false with a message.
-bool parseRegistry(std::istream& in, std::shared_ptr<Node> (&roots)[kRootCount], std::string& error) {
+// Parses the text of a file into fresh root nodes. Returns false with a
+// message.
+bool parseRegistry(std::string_view text, Roots& roots, std::string& error) {
     for (int i = 0; i < kRootCount; ++i) {
         roots[i] = std::make_shared<Node>();
         roots[i]->name = kRootNames[i];
     }
-    std::string line;
+    if (text.size() > winplat::kRegistryFileMaxBytes) {
+        error = tooLong(winplat::kRegistryFileMaxBytes);
+        return false;
+    }
+    if (text.empty()) {
+        error = "truncated: the file is empty";
+        return false;
+    }
     std::size_t lineNo = 0;
     auto fail = [&](const std::string& message) {
         error = "line " + std::to_string(lineNo) + ": " + message;
         return false;
     };
-    if (!std::getline(in, line)) {
-        lineNo = 1;
-        return fail("missing header");
-    }
-    lineNo = 1;
-    if (line != kHeader) return fail(std::string("expected header \"") + kHeader + "\"");
+    bool oldFormat = false;
+    bool ended = false;
     std::shared_ptr<Node> current;
+    std::unordered_set<std::string> currentValues;  // their names, lower-cased
     bool rootSeen[kRootCount] = {};
-    while (std::getline(in, line)) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
         ++lineNo;
-        if (line.empty()) continue;
+        const std::size_t end = text.find('\n', pos);
+        const bool hasLineEnd = end != std::string_view::npos;
+        const std::string_view line = text.substr(pos, (hasLineEnd ? end : text.size()) - pos);
+        pos = hasLineEnd ? end + 1 : text.size();
+        if (line.size() > winplat::kRegistryLineMaxBytes) return fail(tooLong(winplat::kRegistryLineMaxBytes));
+        if (ended) return fail("text after the END line");
+        if (lineNo == 1) {
+            if (line != kHeader && line != kOldHeader) {
+                if (!hasLineEnd && kHeader.starts_with(line)) return fail("truncated: the line has no line end");
+                return fail("not a registry file: expected \"" + std::string(kHeader) + "\"");
+            }
+            oldFormat = line == kOldHeader;
+        }
+        if (!hasLineEnd) return fail("truncated: the line has no line end");
+        if (lineNo == 1 || line.empty()) continue;
+        if (line == kEndLine && !oldFormat) {
+            ended = true;
+            continue;
+        }
         std::string message;
-        if (line.compare(0, 2, "K ") == 0) {
-            std::string rest = line.substr(2);
-            LineParser r(rest);
+        if (line.starts_with("K ")) {
+            LineParser r(line.substr(2));
             std::string path;
             if (!r.quoted(path, message)) return fail(message);
             if (!r.atEnd()) return fail("unexpected text after key path");
@@ -513,16 +654,20 @@ bool parseRegistry(std::istream& in, std::shared_ptr<Node> (&roots)[kRootCount],
             std::vector<std::string> parts;
             if (!splitPath(path.c_str(), parts) || parts.empty() || path.back() == '\\')
                 return fail("bad key path");
+            if (parts.size() - 1 > static_cast<std::size_t>(winplat::kRegistryKeyMaxDepth))
+                return fail("key more than " + std::to_string(winplat::kRegistryKeyMaxDepth) +
+                            " levels below its root");
             int root = -1;
             for (int i = 0; i < kRootCount; ++i)
                 if (equalNoCase(parts[0], kRootNames[i])) root = i;
-            if (root < 0) return fail("unknown root \"" + parts[0] + "\"");
+            if (root < 0) return fail("unknown root " + quoted(parts[0]));
             std::shared_ptr<Node> node = roots[root];
             for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
                 auto it = node->children.find(parts[i]);
                 if (it == node->children.end()) return fail("parent key missing");
                 node = it->second;
             }
+            currentValues.clear();
             if (parts.size() == 1) {
                 // A root: its K line only introduces its values.
                 if (rootSeen[root]) return fail("duplicate key");
@@ -537,10 +682,9 @@ bool parseRegistry(std::istream& in, std::shared_ptr<Node> (&roots)[kRootCount],
             child->parent = node;
             node->children.emplace(name, child);
             current = std::move(child);
-        } else if (line.compare(0, 2, "V ") == 0) {
+        } else if (line.starts_with("V ")) {
             if (!current) return fail("value before any key");
-            std::string rest = line.substr(2);
-            LineParser r(rest);
+            LineParser r(line.substr(2));
             Value v;
             std::uint64_t type = 0, size = 0;
             if (!r.quoted(v.name, message)) return fail(message);
@@ -554,17 +698,236 @@ bool parseRegistry(std::istream& in, std::shared_ptr<Node> (&roots)[kRootCount],
                 if (!r.hexBytes(static_cast<std::size_t>(size), v.data, message)) return fail(message);
             }
             if (!r.atEnd()) return fail("unexpected text after value");
-            if (current->findValue(v.name) != nullptr) return fail("duplicate value");
+            if (!currentValues.insert(lowered(v.name)).second) return fail("duplicate value");
             v.type = static_cast<DWORD>(type);
             current->values.push_back(std::move(v));
         } else {
             return fail("unknown record");
         }
     }
-    if (in.bad()) {
-        error = "read error";
+    if (!oldFormat && !ended) {
+        error = "truncated: no END line";
         return false;
     }
+    return true;
+}
+
+// ------------------------------------------------ files
+
+// What a file that is not a regular file is.
+std::string notRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a directory";
+    const char* kind = S_ISLNK(mode)    ? "a symbolic link"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "of an unknown kind";
+    return std::string("not a regular file (") + kind + ")";
+}
+
+enum class Found { regular, missing, refused };
+
+// Looks at `path` itself (a link, not what it names). Sets `problem` when
+// it answers refused: not a regular file, or not to be looked at.
+Found examine(const std::string& path, struct stat& st, std::string& problem) {
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) return Found::regular;
+        problem = notRegular(st.st_mode);
+        return Found::refused;
+    }
+    if (errno == ENOENT) return Found::missing;
+    problem = failure("cannot open", errno);
+    return Found::refused;
+}
+
+// Opens the regular file `path` with `flags` (O_RDONLY, perhaps with
+// O_CREAT), never through a link and without waiting in open, so that a
+// FIFO or device put in its place after the look is refused unread.
+// Returns -1 with `problem` set, or with `missing` set for a missing file
+// that is not to be created.
+int openRegular(const std::string& path, int flags, bool& missing, std::string& problem) {
+    missing = false;
+    struct stat st {};
+    const Found found = examine(path, st, problem);
+    if (found == Found::refused) return -1;
+    if (found == Found::missing && (flags & O_CREAT) == 0) {
+        missing = true;
+        return -1;
+    }
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        missing = errno == ENOENT && (flags & O_CREAT) == 0;
+        problem = failure("cannot open", errno);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0) {
+        problem = failure("cannot open", errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        problem = notRegular(st.st_mode);
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// Reads a whole file of at most kRegistryFileMaxBytes bytes.
+bool readAll(int fd, std::string& text, std::string& problem) {
+    constexpr std::size_t kLimit = winplat::kRegistryFileMaxBytes;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        problem = failure("cannot read", errno);
+        return false;
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kLimit) {
+        problem = tooLong(kLimit);
+        return false;
+    }
+    text.clear();
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = failure("cannot read", errno);
+            return false;
+        }
+        if (n == 0) return true;
+        if (text.size() + static_cast<std::size_t>(n) > kLimit) {  // it grew
+            problem = tooLong(kLimit);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Syncs a file's data; a file system that cannot sync (EINVAL) is taken as
+// it is.
+bool sync(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// 48 random bits as 12 hex digits, for temporary file names.
+std::string randomName() {
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+        static std::atomic<std::uint64_t> counter{0};
+        bits = (static_cast<std::uint64_t>(::getpid()) << 32) ^
+               static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (++counter * 0x9E3779B97F4A7C15u);
+    }
+    std::string out;
+    for (int i = 0; i < 6; ++i) appendHex(out, static_cast<unsigned char>(bits >> (8 * i)));
+    return out;
+}
+
+// The temporary file of one save. Unless it was renamed into place, it is
+// removed at the end, but only while its name still names the file that
+// this save created.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        struct stat st {};
+        if (!name_.empty() && !renamed_ && ::lstat(name_.c_str(), &st) == 0 && st.st_dev == own_.st_dev &&
+            st.st_ino == own_.st_ino)
+            ::unlink(name_.c_str());
+    }
+
+    // Creates a new file "<target>.<random>.tmp", never opening one that
+    // exists (or a link), with mode 0666 less the umask.
+    bool create(const std::string& target, std::string& problem) {
+        for (int attempt = 0;; ++attempt) {
+            std::string name = target + "." + randomName() + ".tmp";
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+            if (fd >= 0) {
+                if (::fstat(fd, &own_) != 0) {  // cannot tell it apart later: remove it now
+                    problem = failure("cannot create temporary file", name, errno);
+                    ::close(fd);
+                    ::unlink(name.c_str());
+                    return false;
+                }
+                fd_ = fd;
+                name_ = std::move(name);
+                return true;
+            }
+            if ((errno != EEXIST && errno != EINTR) || attempt >= 100) {
+                problem = failure("cannot create temporary file", name, errno);
+                return false;
+            }
+        }
+    }
+
+    // Writes `text` with the permission bits of `mode`, syncs and closes.
+    bool write(std::string_view text, const mode_t* mode, std::string& problem) {
+        if (mode != nullptr && ::fchmod(fd_, *mode & 0777) != 0) {
+            problem = failure("cannot set the mode of temporary file", name_, errno);
+            return false;
+        }
+        if (!writeAll(fd_, text)) {
+            problem = failure("cannot write temporary file", name_, errno);
+            return false;
+        }
+        if (!sync(fd_)) {
+            problem = failure("cannot sync temporary file", name_, errno);
+            return false;
+        }
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            problem = failure("cannot write temporary file", name_, errno);
+            return false;
+        }
+        return true;
+    }
+
+    bool renameTo(const std::string& target, std::string& problem) {
+        if (::rename(name_.c_str(), target.c_str()) != 0) {
+            problem = failure("cannot replace it with", name_, errno);
+            return false;
+        }
+        renamed_ = true;
+        return true;
+    }
+
+private:
+    std::string name_;
+    int fd_ = -1;
+    struct stat own_ {};
+    bool renamed_ = false;
+};
+
+bool syncFolder(const std::string& folder, std::string& problem) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || !sync(fd)) {
+        problem = failure("cannot sync folder", folder, errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
     return true;
 }
 
@@ -575,9 +938,7 @@ namespace winplat {
 RegistryKey registrySnapshot() {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    RegistryKey top;
-    for (const auto& root : s.roots) top.subkeys.push_back(snapshotOf(*root));
-    return top;
+    return snapshotOf(s.roots);
 }
 
 void clearRegistry() {
@@ -586,49 +947,58 @@ void clearRegistry() {
     clearLocked(s);
 }
 
+bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* error) {
+    Roots roots;
+    std::string message;
+    if (!parseRegistry(text, roots, message)) {
+        if (error != nullptr) *error = message;
+        return false;
+    }
+    if (tree != nullptr) *tree = snapshotOf(roots);
+    return true;
+}
+
 bool saveRegistry(const std::string& path, std::string* error) {
-    std::ostringstream text;
+    if (path.empty()) return report(error, path, "no file name");
+    std::string text;
     {
         State& s = state();
         std::lock_guard lock(s.mutex);
-        text << kHeader << '\n';
-        for (const auto& root : s.roots) writeKey(text, *root, root->name, true);
+        text = registryText(s.roots);
     }
-    const std::string temp = path + ".tmp";
-    auto fail = [&](const std::string& what) {
-        if (error != nullptr) *error = what + " \"" + temp + "\": " + std::strerror(errno);
-        std::remove(temp.c_str());
-        return false;
-    };
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return fail("cannot create");
-    const std::string data = text.str();
-    bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) return fail("cannot write");
-    if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot rename");
+    std::string problem;
+    // Never write a file that would not load back (a registry beyond the
+    // limits).
+    Roots check;
+    if (!parseRegistry(text, check, problem)) return report(error, path, "cannot save the registry: " + problem);
+
+    struct stat st {};
+    const Found found = examine(path, st, problem);
+    if (found == Found::refused) return report(error, path, problem);
+    TemporaryFile temp;
+    if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &st.st_mode : nullptr, problem) ||
+        !temp.renameTo(path, problem) || !syncFolder(folderOf(path), problem))
+        return report(error, path, problem);
     return true;
 }
 
 bool loadRegistry(const std::string& path, std::string* error) {
-    std::shared_ptr<Node> roots[kRootCount];
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) {
-            clearRegistry();
-            return true;
-        }
-        if (error != nullptr) *error = "cannot open \"" + path + "\": " + std::strerror(errno);
-        return false;
+    if (path.empty()) return report(error, path, "no file name");
+    bool missing = false;
+    std::string problem;
+    const int fd = openRegular(path, O_RDONLY, missing, problem);
+    if (fd < 0 && missing) {
+        clearRegistry();
+        return true;
     }
-    std::string message;
-    if (!parseRegistry(in, roots, message)) {
-        if (error != nullptr) *error = path + ": " + message;
-        return false;
-    }
+    if (fd < 0) return report(error, path, problem);
+    std::string text;
+    const bool read = readAll(fd, text, problem);
+    ::close(fd);
+    if (!read) return report(error, path, problem);
+    Roots roots;
+    if (!parseRegistry(text, roots, problem)) return report(error, path, problem);
+
     State& s = state();
     std::lock_guard lock(s.mutex);
     clearLocked(s);
@@ -637,6 +1007,34 @@ bool loadRegistry(const std::string& path, std::string* error) {
         s.roots[i]->children = std::move(roots[i]->children);
         for (auto& [name, child] : s.roots[i]->children) child->parent = s.roots[i];
     }
+    return true;
+}
+
+RegistryFileLock::~RegistryFileLock() { unlock(); }
+
+void RegistryFileLock::unlock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+    fd_ = -1;
+}
+
+bool RegistryFileLock::lock(const std::string& path, std::string* error) {
+    unlock();
+    if (path.empty()) return report(error, path, "no file name");
+    // A path that load and save refuse gets no lock file either.
+    struct stat st {};
+    std::string problem;
+    if (examine(path, st, problem) == Found::refused) return report(error, path, problem);
+    const std::string lockPath = path + ".lock";
+    bool missing = false;
+    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, missing, problem);
+    if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        problem = failure("cannot lock", lockPath, errno);
+        ::close(fd);
+        return report(error, path, problem);
+    }
+    fd_ = fd;
     return true;
 }
 

@@ -6,11 +6,12 @@
 // lives in memory only; a host that wants it to persist saves it to a file
 // and loads it back. All functions here are safe to call from any thread.
 //
-// File format (text, one record a line, lines end in "\n"):
+// File format (text, one record a line, every line ends in "\n"):
 //
-//   WINPLAT-REGISTRY 1                      first line, exactly
+//   WINPLAT-REGISTRY 2                      first line, exactly
 //   K "<key path>"                          a key
 //   V "<value name>" <type> <size> <hex>    a value of the last K line
+//   END                                     last line, exactly
 //
 // The key path starts with a root name (HKEY_CLASSES_ROOT,
 // HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE or HKEY_USERS) followed by the key
@@ -22,12 +23,43 @@
 // together with the space before it, when size is 0. Within quotes, bytes
 // 0x20..0x7E stand for themselves except '"' and '%'; every other byte is
 // written as '%' and two hex digits ("%22", "%25", "%0a", ...). Empty lines
-// are ignored. Names hold no zero byte, key names no backslash; duplicate
-// keys or values (ignoring ASCII case) are errors.
+// before the END line are ignored. Names hold no zero byte, key names no
+// backslash; duplicate keys or values (ignoring ASCII case) are errors.
+//
+// Completeness. The END line is written last, so a file without it, or
+// with anything after it, is refused as truncated, and so is a file whose
+// last line has no line end. Files of the earlier format (first line
+// "WINPLAT-REGISTRY 1", no END line, the records otherwise the same) are
+// still read when every line parses and the last line ends in "\n"; that
+// format carries nothing more that could prove a file complete. Saving
+// always writes the current format.
+//
+// Limits, generous for real registries and there to bound the memory and
+// time that a damaged or hostile file can take: a file of at most
+// kRegistryFileMaxBytes bytes, lines of at most kRegistryLineMaxBytes bytes
+// (the line end not counted; a value's data of up to about half of that)
+// and keys at most kRegistryKeyMaxDepth levels below their root. Loading
+// refuses a file beyond them, and saving refuses a registry that would be
+// beyond them, so a saved file always loads back.
+//
+// Messages. Errors name the file, quoted, followed by what failed:
+//   "reg.txt": is a directory
+//   "reg.txt": not a regular file (a FIFO)
+//   "reg.txt": cannot open: Permission denied
+//   "reg.txt": line 7: unknown record
+//   "reg.txt": truncated: no END line
+//   "reg.txt": cannot write temporary file "reg.txt.3f9a01c2b7e4.tmp": ...
+// In a quoted path, '"' and '\\' are written as \" and \\, and every byte
+// that is not printable (controls, DEL, the C1 controls and bytes that are
+// not part of UTF-8) as \xHH; printable UTF-8 stays as it is. Names from
+// the file are shown in the file's own quoted form. So messages never hold
+// control bytes.
 
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win/winapi.h"
@@ -59,17 +91,69 @@ RegistryKey registrySnapshot();
 // ERROR_KEY_DELETED from then on; handles to the roots stay usable.
 void clearRegistry();
 
-// Writes the registry to `path` (through a temporary file beside it that
-// replaces `path` once complete). Returns false and sets *error (when given)
-// if the file cannot be written.
+// Limits of a registry file (see above).
+constexpr std::size_t kRegistryFileMaxBytes = std::size_t{16} << 20;  // 16 MiB
+constexpr std::size_t kRegistryLineMaxBytes = std::size_t{1} << 20;   // 1 MiB
+constexpr int kRegistryKeyMaxDepth = 512;
+
+// Writes the registry to `path`, which must be a regular file or not exist
+// (a symbolic link is refused: replacing it would replace the link, not the
+// file it names). The text goes to a new temporary file beside `path`,
+// created exclusively under a unique name ("<path>.<random>.tmp"), given
+// the mode of the file it replaces (a new file gets 0666 less the umask),
+// synced and renamed over `path`; then the folder is synced. A failure
+// before the rename leaves `path` as it was and removes the temporary
+// file if this call created it; nothing else is touched. Returns false and
+// sets *error (when given) if the file cannot be written, and also when
+// only the folder's sync failed (the new file is then in place, but a
+// crash may still lose it).
 bool saveRegistry(const std::string& path, std::string* error = nullptr);
 
 // Replaces the registry by the contents of `path`. A missing file gives an
-// empty registry. A file that cannot be read or is malformed leaves the
-// registry unchanged and returns false with a message in *error (when
-// given), naming the line for a malformed file. Open handles behave as after
-// clearRegistry.
+// empty registry. Anything but a regular file (a directory, a symbolic
+// link, a FIFO, a device, a socket) is refused without being read, or
+// opened in a way that could block. A file that cannot be read or is
+// malformed, truncated or too large leaves the registry unchanged and
+// returns false with a message in *error (when given), naming the line
+// for a malformed file. Open handles behave as after clearRegistry.
 bool loadRegistry(const std::string& path, std::string* error = nullptr);
+
+// Parses the bytes of a registry file (all of it: the check for
+// truncation needs the end) into a tree of the form registrySnapshot
+// answers, in *tree (when given). loadRegistry reads a file and parses it
+// with this; the registry itself is not touched. Returns false with a
+// message in *error (when given), naming the line where there is one.
+bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* error = nullptr);
+
+// An exclusive lock on a registry file, for a load-modify-save cycle:
+// processes (and threads) that each hold a RegistryFileLock for the same
+// path take turns, so that no one's changes are lost. The lock is an
+// advisory lock (flock) on "<path>.lock", which is created when missing
+// (mode 0666 less the umask) and left in place afterwards: removing it
+// would let two processes lock different files. loadRegistry and
+// saveRegistry do not lock by themselves; a save replaces the file in one
+// rename, so a reader without the lock sees the old file or the new one.
+class RegistryFileLock {
+public:
+    RegistryFileLock() = default;
+    ~RegistryFileLock();
+    RegistryFileLock(const RegistryFileLock&) = delete;
+    RegistryFileLock& operator=(const RegistryFileLock&) = delete;
+
+    // Waits until the lock for `path` is free and takes it (releasing one
+    // held before). Returns false with a message in *error (when given)
+    // if `path` is there but not a regular file (no lock file is made
+    // then), or if the lock file cannot be opened or locked.
+    bool lock(const std::string& path, std::string* error = nullptr);
+
+    // Releases the lock; also done by the destructor.
+    void unlock();
+
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // Number of open registry handles (predefined roots not counted).
 int openRegistryHandles();
