@@ -1,4 +1,6 @@
-// Diagnosis and alarm pages.
+// Diagnosis and alarm pages: the alarm window of the analog-input block and
+// the device status window with their pages, and their online twins.  A twin
+// whose items equal its base's uses the base's item table.
 #include "menus/MenuRecords.h"
 #include "variables/ObjectIds.h"
 
@@ -58,15 +60,6 @@ constexpr MenuRecord kMenu_OnlineWindow_S_alarm_func1 = {
     .entries = menuEntries(kItems_OnlineWindow_S_alarm_func1),
 };
 
-constexpr MenuEntry kItems_OnlineWindow_M_alarm_func1[] = {
-    menuItem(ID_Page_alarm_overview_func1),
-    menuItem(ID_Page_alarm_sum_func1),
-    menuItem(ID_Page_alarm_hi_hi_alm_func1),
-    menuItem(ID_Page_alarm_hi_alm_func1),
-    menuItem(ID_Page_alarm_lo_alm_func1),
-    menuItem(ID_Page_alarm_lo_lo_alm_func1),
-};
-
 constexpr MenuRecord kMenu_OnlineWindow_M_alarm_func1 = {
     .id = ID_OnlineWindow_M_alarm_func1,
     .name = "OnlineWindow_M_alarm_func1",
@@ -77,7 +70,7 @@ constexpr MenuRecord kMenu_OnlineWindow_M_alarm_func1 = {
              "|fr|Sortie  "
              "|it|Uscita  "
              "|es|Salida",
-    .entries = menuEntries(kItems_OnlineWindow_M_alarm_func1),
+    .entries = menuEntries(kItems_OnlineWindow_S_alarm_func1),
 };
 
 constexpr MenuEntry kItems_Page_alarm_overview_func1[] = {
@@ -327,21 +320,6 @@ constexpr MenuRecord kMenu_Page_diagnosis_func_block = {
     .entries = menuEntries(kItems_Page_diagnosis_func_block),
 };
 
-constexpr MenuEntry kItems_Page_alarm_overview_func1_online[] = {
-    menuItem(ID_func1_AI_hi_hi_lim, kReadOnly),
-    menuItem(ID_func1_AI_hi_lim, kReadOnly),
-    menuItem(ID_func1_AI_lo_lim, kReadOnly),
-    menuItem(ID_func1_AI_lo_lo_lim, kReadOnly),
-    menuMember(ID_func1_blank, "hi_hi_alm_state"),
-    menuMember(ID_func1_blank, "hi_alm_state"),
-    menuMember(ID_func1_blank, "lo_alm_state"),
-    menuMember(ID_func1_blank, "lo_lo_alm_state"),
-    menuMember(ID_func1_blank, "hi_hi_alm_value"),
-    menuMember(ID_func1_blank, "hi_alm_value"),
-    menuMember(ID_func1_blank, "lo_alm_value"),
-    menuMember(ID_func1_blank, "lo_lo_alm_value"),
-};
-
 constexpr MenuRecord kMenu_Page_alarm_overview_func1_online = {
     .id = ID_Page_alarm_overview_func1_online,
     .name = "Page_alarm_overview_func1_online",
@@ -353,14 +331,7 @@ constexpr MenuRecord kMenu_Page_alarm_overview_func1_online = {
              "|it|Panoramica  "
              "|es|Sinopsis",
     .help = kAlarmOverviewHelp,
-    .entries = menuEntries(kItems_Page_alarm_overview_func1_online),
-};
-
-constexpr MenuEntry kItems_Page_alarm_sum_func1_online[] = {
-    menuItem(ID_func1_AI_current_state_alarm_sum),
-    menuItem(ID_func1_AI_unacknowledged_state_alarm_sum),
-    menuItem(ID_func1_AI_unreported_state_alarm_sum),
-    menuItem(ID_func1_AI_disabled_state_alarm_sum),
+    .entries = menuEntries(kItems_Page_alarm_overview_func1),
 };
 
 constexpr MenuRecord kMenu_Page_alarm_sum_func1_online = {
@@ -373,15 +344,7 @@ constexpr MenuRecord kMenu_Page_alarm_sum_func1_online = {
              "|fr|Alarme groupée  "
              "|it|Allarme cumulativo  "
              "|es|Alarma agrupada",
-    .entries = menuEntries(kItems_Page_alarm_sum_func1_online),
-};
-
-constexpr MenuEntry kItems_Page_alarm_hi_hi_alm_func1_online[] = {
-    menuItem(ID_func1_AI_hi_hi_alm_unacknowledged),
-    menuItem(ID_func1_AI_hi_hi_alm_state),
-    menuItem(ID_func1_AI_hi_hi_alm_subcode),
-    menuItem(ID_func1_AI_hi_hi_lim, kReadOnly),
-    menuItem(ID_func1_AI_hi_hi_alm_value),
+    .entries = menuEntries(kItems_Page_alarm_sum_func1),
 };
 
 constexpr MenuRecord kMenu_Page_alarm_hi_hi_alm_func1_online = {
@@ -394,15 +357,7 @@ constexpr MenuRecord kMenu_Page_alarm_hi_hi_alm_func1_online = {
              "|fr|Limite d'alarme supérieure  "
              "|it|Limite allarme superiore  "
              "|es|Límite superior de alarma",
-    .entries = menuEntries(kItems_Page_alarm_hi_hi_alm_func1_online),
-};
-
-constexpr MenuEntry kItems_Page_alarm_hi_alm_func1_online[] = {
-    menuItem(ID_func1_AI_hi_alm_unacknowledged),
-    menuItem(ID_func1_AI_hi_alm_state),
-    menuItem(ID_func1_AI_hi_alm_subcode),
-    menuItem(ID_func1_AI_hi_lim, kReadOnly),
-    menuItem(ID_func1_AI_hi_alm_value),
+    .entries = menuEntries(kItems_Page_alarm_hi_hi_alm_func1),
 };
 
 constexpr MenuRecord kMenu_Page_alarm_hi_alm_func1_online = {
@@ -415,15 +370,7 @@ constexpr MenuRecord kMenu_Page_alarm_hi_alm_func1_online = {
              "|fr|Limite d'avertissement supérieure  "
              "|it|Limite di avviso superiore  "
              "|es|Límite superior de advertencia",
-    .entries = menuEntries(kItems_Page_alarm_hi_alm_func1_online),
-};
-
-constexpr MenuEntry kItems_Page_alarm_lo_alm_func1_online[] = {
-    menuItem(ID_func1_AI_lo_alm_unacknowledged),
-    menuItem(ID_func1_AI_lo_alm_state),
-    menuItem(ID_func1_AI_lo_alm_subcode),
-    menuItem(ID_func1_AI_lo_lim, kReadOnly),
-    menuItem(ID_func1_AI_lo_alm_value),
+    .entries = menuEntries(kItems_Page_alarm_hi_alm_func1),
 };
 
 constexpr MenuRecord kMenu_Page_alarm_lo_alm_func1_online = {
@@ -436,15 +383,7 @@ constexpr MenuRecord kMenu_Page_alarm_lo_alm_func1_online = {
              "|fr|Limite d'avertissement inférieure  "
              "|it|Limite di avviso inferiore  "
              "|es|Límite inferior de advertencia",
-    .entries = menuEntries(kItems_Page_alarm_lo_alm_func1_online),
-};
-
-constexpr MenuEntry kItems_Page_alarm_lo_lo_alm_func1_online[] = {
-    menuItem(ID_func1_AI_lo_lo_alm_unacknowledged),
-    menuItem(ID_func1_AI_lo_lo_alm_state),
-    menuItem(ID_func1_AI_lo_lo_alm_subcode),
-    menuItem(ID_func1_AI_lo_lo_lim, kReadOnly),
-    menuItem(ID_func1_AI_lo_lo_alm_value),
+    .entries = menuEntries(kItems_Page_alarm_lo_alm_func1),
 };
 
 constexpr MenuRecord kMenu_Page_alarm_lo_lo_alm_func1_online = {
@@ -457,7 +396,7 @@ constexpr MenuRecord kMenu_Page_alarm_lo_lo_alm_func1_online = {
              "|fr|Limite d'alarme inférieure  "
              "|it|Limite allarme inferiore  "
              "|es|Límite inferior de alarma",
-    .entries = menuEntries(kItems_Page_alarm_lo_lo_alm_func1_online),
+    .entries = menuEntries(kItems_Page_alarm_lo_lo_alm_func1),
 };
 
 constexpr MenuEntry kItems_OnlineWindow_S_alarm_func1_online[] = {
@@ -482,19 +421,6 @@ constexpr MenuRecord kMenu_OnlineWindow_S_alarm_func1_online = {
     .entries = menuEntries(kItems_OnlineWindow_S_alarm_func1_online),
 };
 
-constexpr MenuEntry kItems_Page_diagnosis_general_online[] = {
-    menuItem(ID_phys_tag_desc, kReadOnly),
-    menuItem(ID_phys_device_man_id),
-    menuItem(ID_phys_device_id),
-    menuItem(ID_phys_device_ser_num),
-    menuItem(ID_phys_software_rev),
-    menuItem(ID_phys_hardware_rev),
-    menuItem(ID_phys_install_date, kReadOnly),
-    menuItem(ID_phys_diagnosis),
-    menuItem(ID_phys_matrix_error_code),
-    menuItem(ID_phys_matrix_last_error_code, kReadOnly),
-};
-
 constexpr MenuRecord kMenu_Page_diagnosis_general_online = {
     .id = ID_Page_diagnosis_general_online,
     .name = "Page_diagnosis_general_online",
@@ -505,19 +431,7 @@ constexpr MenuRecord kMenu_Page_diagnosis_general_online = {
              "|fr|Général  "
              "|it|Generale  "
              "|es|General",
-    .entries = menuEntries(kItems_Page_diagnosis_general_online),
-};
-
-constexpr MenuEntry kItems_Page_diagnosis_phys_block_online[] = {
-    menuItem(ID_phys_blk_object),
-    menuItem(ID_phys_blk_parent_class),
-    menuItem(ID_phys_blk_class),
-    menuItem(ID_phys_blk_dd_reference),
-    menuItem(ID_phys_blk_dd_rev),
-    menuItem(ID_phys_blk_profile),
-    menuItem(ID_phys_blk_profile_rev),
-    menuItem(ID_phys_st_rev),
-    menuItem(ID_phys_actual_mode),
+    .entries = menuEntries(kItems_Page_diagnosis_general),
 };
 
 constexpr MenuRecord kMenu_Page_diagnosis_phys_block_online = {
@@ -530,19 +444,7 @@ constexpr MenuRecord kMenu_Page_diagnosis_phys_block_online = {
              "|fr|Bloc physique  "
              "|it|Blocco fisico  "
              "|es|Bloque físico",
-    .entries = menuEntries(kItems_Page_diagnosis_phys_block_online),
-};
-
-constexpr MenuEntry kItems_Page_diagnosis_trans_block_online[] = {
-    menuItem(ID_trans1_blk_object),
-    menuItem(ID_trans1_blk_parent_class),
-    menuItem(ID_trans1_blk_class),
-    menuItem(ID_trans1_blk_dd_reference),
-    menuItem(ID_trans1_blk_dd_rev),
-    menuItem(ID_trans1_blk_profile),
-    menuItem(ID_trans1_blk_profile_rev),
-    menuItem(ID_trans1_st_rev),
-    menuItem(ID_trans1_actual_mode),
+    .entries = menuEntries(kItems_Page_diagnosis_phys_block),
 };
 
 constexpr MenuRecord kMenu_Page_diagnosis_trans_block_online = {
@@ -553,20 +455,7 @@ constexpr MenuRecord kMenu_Page_diagnosis_trans_block_online = {
     .label = "Transducer Block 1  "
              "|fr|Bloc transmetteur 1  "
              "|it|Blocco trasduttore 1",
-    .entries = menuEntries(kItems_Page_diagnosis_trans_block_online),
-};
-
-constexpr MenuEntry kItems_Page_diagnosis_func1_online[] = {
-    menuItem(ID_func1_AI_blk_object),
-    menuItem(ID_func1_AI_blk_parent_class),
-    menuItem(ID_func1_AI_blk_class),
-    menuItem(ID_func1_AI_blk_dd_reference),
-    menuItem(ID_func1_AI_blk_dd_rev),
-    menuItem(ID_func1_AI_blk_profile),
-    menuItem(ID_func1_AI_blk_profile_rev),
-    menuItem(ID_func1_AI_st_rev),
-    menuItem(ID_func1_AI_actual_mode),
-    menuItem(ID_func1_AI_simulation_enabled, kReadOnly),
+    .entries = menuEntries(kItems_Page_diagnosis_trans_block),
 };
 
 constexpr MenuRecord kMenu_Page_diagnosis_func1_online = {
@@ -579,7 +468,7 @@ constexpr MenuRecord kMenu_Page_diagnosis_func1_online = {
              "|fr|Sortie  "
              "|it|Uscita  "
              "|es|Salida",
-    .entries = menuEntries(kItems_Page_diagnosis_func1_online),
+    .entries = menuEntries(kItems_Page_diagnosis_func1),
 };
 
 constexpr MenuEntry kItems_OnlineWindow_diagnosis_online[] = {

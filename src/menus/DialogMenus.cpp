@@ -1,4 +1,5 @@
-// Dialogs and their pages.
+// Dialogs and their pages: reset, write locking, sensor and level
+// calibration, linearisation and simulation.
 #include "menus/MenuRecords.h"
 #include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"

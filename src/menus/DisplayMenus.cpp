@@ -1,4 +1,5 @@
-// Display pages and windows.
+// Display pages and windows of the measured values, and the host's standard
+// observe list.
 #include "menus/MenuRecords.h"
 #include "variables/ObjectIds.h"
 

@@ -197,26 +197,13 @@ constexpr MenuRecord kMenu_Tab_s_QN_vA_offline = {
     .entries = menuEntries(kItems_Tab_s_QN_vA_offline),
 };
 
-constexpr MenuEntry kItems_Tab_s_QN_vA[] = {
-    menuItem(ID_trans1_calibration_type, kHiddenReadOnly),
-    menuItem(ID_trans1_primary_value_unit, kHiddenReadOnly),
-    menuMember(ID_profil_par, "std_VAH0"),
-    menuMember(ID_profil_par, "std_VAH2"),
-    menuMember(ID_profil_par, "std_VAH3"),
-    menuItem(ID_trans1_full_density_VAH4),
-    menuMember(ID_profil_par, "std_VAH5"),
-    menuItem(ID_trans1_empty_pressure_VAH6),
-    menuItem(ID_trans1_empty_density_VAH7),
-    menuItem(ID_trans1_full_pressure_VAH8),
-};
-
 constexpr MenuRecord kMenu_Tab_s_QN_vA = {
     .id = ID_Tab_s_QN_vA,
     .name = "Tab_s_QN_vA",
     .access = DD_ACCESS_OFFLINE,
     .label = "VA   Communication  "
              "|de|VA   Kommunikation",
-    .entries = menuEntries(kItems_Tab_s_QN_vA),
+    .entries = menuEntries(kItems_Tab_s_QN_vA_offline),
 };
 
 constexpr MenuEntry kItems_Tab_m_QN_vA[] = {

@@ -1,4 +1,5 @@
-// Profile parameter tabs.
+// Profile parameter tabs: a specialist (Tab_s_) and a maintenance (Tab_m_)
+// tree of the three blocks' parameters.
 #include "menus/MenuRecords.h"
 #include "variables/ObjectIds.h"
 
@@ -837,10 +838,6 @@ constexpr MenuRecord kMenu_Tab_s_certificates = {
     .entries = menuEntries(kItems_Tab_s_certificates),
 };
 
-constexpr MenuEntry kItems_Tab_m_certificates[] = {
-    menuItem(ID_phys_device_certification, kReadOnly),
-};
-
 constexpr MenuRecord kMenu_Tab_m_certificates = {
     .id = ID_Tab_m_certificates,
     .name = "Tab_m_certificates",
@@ -850,5 +847,5 @@ constexpr MenuRecord kMenu_Tab_m_certificates = {
              "|fr|Certificats et homologations  "
              "|it|Certificati e omologazioni  "
              "|es|Certificados y homologaciones",
-    .entries = menuEntries(kItems_Tab_m_certificates),
+    .entries = menuEntries(kItems_Tab_s_certificates),
 };

@@ -1,4 +1,5 @@
-// Root, navigation and procedure menus.
+// Root, navigation and procedure menus, among them the standard menus that
+// the host looks up by name.
 #include "menus/MenuRecords.h"
 #include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"
@@ -139,16 +140,6 @@ constexpr MenuRecord kMenu_Menu_S_View = {
     .entries = menuEntries(kItems_Menu_S_View),
 };
 
-constexpr MenuEntry kItems_Menu_M_View[] = {
-    menuItem(ID_OnlineWindow_display),
-    menuItem(ID_OnlineWindow_S_alarm_func1),
-    menuItem(ID_OnlineWindow_diagnosis),
-    menuItem(ID_OnlineWindow_indicators),
-    menuItem(ID_std_Funktionsleiste),
-    menuItem(ID_std_Statuszeile),
-    menuItem(ID_std_Update),
-};
-
 constexpr MenuRecord kMenu_Menu_M_View = {
     .id = ID_Menu_M_View,
     .name = "Menu_M_View",
@@ -158,7 +149,7 @@ constexpr MenuRecord kMenu_Menu_M_View = {
              "|fr|Affichage  "
              "|it|Visualizza  "
              "|es|Ver",
-    .entries = menuEntries(kItems_Menu_M_View),
+    .entries = menuEntries(kItems_Menu_S_View),
 };
 
 constexpr MenuEntry kItems_Menu_simulation[] = {
