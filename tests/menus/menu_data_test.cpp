@@ -2,6 +2,7 @@
 // follows current values, and spot checks of single menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
