@@ -98,6 +98,18 @@ TEST(ModuleEndToEnd, DdhostRejectsUnknownVariablesAndDumpsEveryObject) {
         const std::string kind = o["kind"];
         EXPECT_EQ(o.contains("valid"), kind == "variable" || kind == "menu" || kind == "method") << o["name"];
     }
+    // Every method with its class, access, label and validity.
+    int methods = 0;
+    for (const Json& o : j["objects"]) {
+        if (o["kind"] != "method") continue;
+        ++methods;
+        ASSERT_EQ(o["classFlags"].size(), 1u) << o["name"];
+        EXPECT_TRUE(o["classFlags"][0] == 2 || o["classFlags"][0] == 14) << o["name"];
+        EXPECT_TRUE(o["access"] == "online" || o["access"] == "offline") << o["name"];
+        EXPECT_TRUE(o["label"].is_string()) << o["name"];
+        EXPECT_EQ(o["validity"], o["valid"]) << o["name"];
+    }
+    EXPECT_EQ(methods, 69);
     EXPECT_EQ(j["objects"][40]["name"], "physical_block");
     EXPECT_EQ(j["objects"][40]["kind"], "block");
     for (const char* key : {"requestVariables", "replyVariables", "dependentRelations"})
