@@ -78,14 +78,18 @@ public:
     bool assignInt(const CStrPP& variable, int value) override { return assign("assignInt", variable, value); }
     bool assignLong(const CStrPP& variable, long value) override { return assign("assignLong", variable, value); }
 
+    // The call is logged and hooked before the value is read.
     float getFloatValue(const CStrPP& variable) override {
-        return returned(read("getFloatValue", variable), ddlib::toFloat(hostValue(variable).getDouble()));
+        BuiltinCall& call = read("getFloatValue", variable);
+        return returned(call, ddlib::toFloat(hostValue(variable).getDouble()));
     }
     long getIntValue(const CStrPP& variable) override {
-        return returned(read("getIntValue", variable), hostValue(variable).getLong());
+        BuiltinCall& call = read("getIntValue", variable);
+        return returned(call, hostValue(variable).getLong());
     }
     long getLongValue(const CStrPP& variable) override {
-        return returned(read("getLongValue", variable), hostValue(variable).getLong());
+        BuiltinCall& call = read("getLongValue", variable);
+        return returned(call, hostValue(variable).getLong());
     }
 
     int getDevVarValue(const CStrPP& prompt, const long* itemIds, const CStrPP& variable) override {
@@ -123,7 +127,8 @@ public:
     long getVarId(const CStrPP& variable) override {
         BuiltinCall call{.op = "getVarId", .variable = variable};
         m_host.enter("builtins getVarId " + variable.str());
-        return returned(record(std::move(call)), m_host.variableId(variable.str()));
+        const long id = m_host.variableId(variable.str());
+        return returned(record(std::move(call)), id);
     }
 
     // A read receives the command's reply variables from the device.
