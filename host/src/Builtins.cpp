@@ -1,5 +1,6 @@
 #include "ddhost/Builtins.h"
 
+
 #include <memory>
 
 #include "attrcalc/IMethodBuiltins.h"
@@ -32,13 +33,15 @@ public:
         call.argument = methodArgument;
     }
 
+    // The collection is this object's once the call returns: it is deleted
+    // as the last step, after the recording, which may fail.
     void putLocals(CVBCollection* locals) override {
         BuiltinCall call{.op = "putLocals"};
         m_host.enter("builtins putLocals");
-        const std::unique_ptr<CVBCollection> owned(locals);
         call.locals.emplace();
-        for (int i = 0; owned && i < owned->count(); ++i) call.locals->emplace_back(owned->keyAt(i), owned->valueAt(i));
+        for (int i = 0; locals && i < locals->count(); ++i) call.locals->emplace_back(locals->keyAt(i), locals->valueAt(i));
         record(std::move(call));
+        delete locals;
     }
 
     int getResult() override { return returned(enter("getResult"), m_result); }
