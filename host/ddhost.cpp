@@ -4,12 +4,14 @@
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
+#include "ddhost/Builtins.h"
 #include "ddhost/Cp1252.h"
 #include "ddhost/Module.h"
 #include "ddhost/Render.h"
@@ -36,28 +38,36 @@ public:
 
 std::string utf8(const CStrPP& text) { return cp1252ToUtf8(text.str()); }
 
-// --set arguments: literals are checked before the module is loaded, names
-// once it has defined its objects.
-std::vector<ValueAssignment> parseAssignments(const std::vector<std::string>& sets) {
+// --set and --device arguments: literals are checked before the module is
+// loaded, names once it has defined its objects.
+std::vector<ValueAssignment> parseAssignments(const std::vector<std::string>& sets, const char* option = "--set") {
     std::vector<ValueAssignment> out;
     for (const auto& text : sets) {
         try {
             out.push_back(parseAssignment(text));
         } catch (const std::invalid_argument& e) {
-            throw UsageError(std::string("--set ") + e.what());
+            throw UsageError(std::string(option) + " " + e.what());
         }
     }
     return out;
 }
 
-void applyAssignments(Session& session, const std::vector<ValueAssignment>& assignments) {
+// Gives the named variables their values in one of the host's stores.
+template <class Store>
+void applyAssignments(const std::vector<ValueAssignment>& assignments, const char* option, Store store) {
     for (const auto& a : assignments) {
         try {
-            session.host().setValueByName(a.name, a.value);
+            store(a.name, a.value);
         } catch (const std::invalid_argument& e) {
-            throw UsageError(std::string("--set: ") + e.what());
+            throw UsageError(std::string(option) + ": " + e.what());
         }
     }
+}
+
+void applyAssignments(Session& session, const std::vector<ValueAssignment>& assignments) {
+    applyAssignments(assignments, "--set", [&](const std::string& name, const CDDCommonVariant& value) {
+        session.host().setValueByName(name, value);
+    });
 }
 
 // The texts that the module reported to the host's error log.
@@ -195,6 +205,56 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
     return 0;
 }
 
+// run -----------------------------------------------------------------------------------------
+
+struct RunOptions {
+    std::string target;
+    std::vector<std::string> sets, devices, answers;
+    int abortAfter = 0;
+    bool ignoreAbort = false;
+    int argument = 0;
+    bool json = false;
+};
+
+int runMethod(const std::string& modulePath, const RunOptions& options) {
+    const auto assignments = parseAssignments(options.sets);
+    const auto deviceAssignments = parseAssignments(options.devices, "--device");
+    RunScript script;
+    script.abortAfter = options.abortAfter;
+    for (const auto& answer : options.answers) {
+        try {
+            script.answers.push_back(parsePromptAnswer(answer));
+        } catch (const AnswerError& e) {
+            throw UsageError(std::string("--answer ") + e.what());
+        }
+    }
+
+    Session session(modulePath);
+    RefHost& host = session.host();
+    applyAssignments(session, assignments);
+    const CDDObject* registered = lookUp(host, options.target);
+    if (registered == nullptr || registered->getcDefinition().getKind() != DD_KIND_METHOD)
+        throw UsageError("no method " + options.target);
+    host.copyValuesToDevice();
+    applyAssignments(deviceAssignments, "--device", [&](const std::string& name, const CDDCommonVariant& value) {
+        host.setDeviceValueByName(name, value);
+    });
+    host.setRunScript(std::move(script));
+
+    MethodRunReport report;
+    try {
+        report = executeMethod(host, session.calculation(), session.hostContext(), registered->getcDefinition().getID(),
+                               options.argument, options.ignoreAbort);
+    } catch (const AnswerError& e) {
+        throw UsageError(std::string("--answer ") + e.what());
+    }
+    if (options.json)
+        std::cout << runReportJson(report).dump(2) << "\n";
+    else
+        std::cout << runReportText(report);
+    return 0;
+}
+
 // register, unregister ------------------------------------------------------------------------
 
 bool sameName(const std::string& a, const std::string& b) {
@@ -280,8 +340,13 @@ int main(int argc, char** argv) {
         "--set NAME=VALUE gives variable NAME a current value (repeatable): an integer literal is an int, a\n"
         "decimal or exponent literal (1.5, -2e3) a double, anything else a text.  Variables without a value\n"
         "read as the int 0.\n"
-        "Exit status: 0 success; 1 failure (module, registry file, host error, registration result not 0);\n"
-        "2 wrong arguments (unknown object or variable, bad --set value).");
+        "run: the method runs on the builtins of the reference host: --set gives host values, --device the\n"
+        "device's values (which start as a copy of the host values), --answer answers the prompts in order\n"
+        "(\"cancel\" or a value as for --set; acknowledge and selectFromList take an int), --abort-after N\n"
+        "makes isAbortPending answer true from its N-th call on.\n"
+        "Exit status: 0 success (for run: the transcript was printed, whatever the method's result); 1 failure\n"
+        "(module, registry file, host error, registration result not 0); 2 wrong arguments (unknown object,\n"
+        "method or variable, bad option value).");
     std::string modulePath = defaultModulePath();
     app.add_option("--module", modulePath, "the module file to load (default: " + std::string(kModuleFileName) +
                                                " beside ddhost)");
@@ -302,6 +367,19 @@ int main(int argc, char** argv) {
     dump->add_option("--set", sets, "a variable's current value, NAME=VALUE")->allow_extra_args(false);
     dump->add_flag("--json", json, "JSON instead of text");
 
+    RunOptions runOptions;
+    auto* runCommand = app.add_subcommand("run", "run one method and show every builtins call it made");
+    runCommand->add_option("method", runOptions.target, "the method's name or identifier")->required();
+    runCommand->add_option("--set", runOptions.sets, "a host value, NAME=VALUE")->allow_extra_args(false);
+    runCommand->add_option("--device", runOptions.devices, "a device value, NAME=VALUE")->allow_extra_args(false);
+    runCommand->add_option("--answer", runOptions.answers, "the answer to the next prompt: cancel or a value")
+        ->allow_extra_args(false);
+    runCommand->add_option("--abort-after", runOptions.abortAfter, "isAbortPending answers true from its N-th call on")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    runCommand->add_flag("--ignore-abort", runOptions.ignoreAbort, "run with ignoreAbort true");
+    runCommand->add_option("--argument", runOptions.argument, "the method argument (default 0)");
+    runCommand->add_flag("--json", runOptions.json, "JSON instead of text");
+
     std::string registryFile = "ddhost-registry.txt";
     const std::string registryHelp =
         "the file that holds the registry between runs: loaded when it exists, saved afterwards "
@@ -311,7 +389,7 @@ int main(int argc, char** argv) {
     auto* unreg = app.add_subcommand("unregister", "call DllUnregisterServer and show the registration key");
     unreg->add_option("--registry", registryFile, registryHelp);
 
-    for (auto* sub : {info, objects, show, dump, reg, unreg}) sub->fallthrough();
+    for (auto* sub : {info, objects, show, dump, runCommand, reg, unreg}) sub->fallthrough();
 
     try {
         app.parse(argc, argv);
@@ -329,6 +407,7 @@ int main(int argc, char** argv) {
         if (*objects) return runObjects(modulePath);
         if (*show) return runShow(modulePath, target, sets, json);
         if (*dump) return runDump(modulePath, sets, json);
+        if (*runCommand) return runMethod(modulePath, runOptions);
         if (*reg) return runRegistration(modulePath, registryFile, true);
         if (*unreg) return runRegistration(modulePath, registryFile, false);
     } catch (const UsageError& e) {

@@ -41,12 +41,6 @@ void RefHost::enter(const std::string& call) {
 
 // IAttributeCalcHost ------------------------------------------------------------------
 
-IMethodBuiltins* RefHost::createMethodBuiltins(int hostContext) {
-    enter("createMethodBuiltins");
-    // Method runs come later: there is no builtins object yet.
-    return nullptr;
-}
-
 IObjectRegistry* RefHost::getObjectRegistry() {
     enter("getObjectRegistry");
     return this;
@@ -190,16 +184,31 @@ const CDDObject* RefHost::findObject(std::string_view name) const {
 void RefHost::setValue(long id, const CDDCommonVariant& value) { m_values.insert_or_assign(id, value); }
 
 void RefHost::setValueByName(std::string_view name, const CDDCommonVariant& value) {
-    const CDDObject* found = findObject(name);
-    if (found == nullptr) throw std::invalid_argument("no variable named " + std::string(name));
-    if (found->getcDefinition().getKind() != DD_KIND_VARIABLE)
-        throw std::invalid_argument(std::string(name) + " is not a variable");
-    setValue(found->getcDefinition().getID(), value);
+    setValue(variableId(name), value);
 }
 
 const CDDCommonVariant* RefHost::value(long id) const {
     auto it = m_values.find(id);
     return it == m_values.end() ? nullptr : &it->second;
+}
+
+long RefHost::variableId(std::string_view name) const {
+    const CDDObject* found = findObject(name);
+    if (found == nullptr) throw std::invalid_argument("no variable named " + std::string(name));
+    if (found->getcDefinition().getKind() != DD_KIND_VARIABLE)
+        throw std::invalid_argument(std::string(name) + " is not a variable");
+    return found->getcDefinition().getID();
+}
+
+void RefHost::setDeviceValue(long id, const CDDCommonVariant& value) { m_device.insert_or_assign(id, value); }
+
+void RefHost::setDeviceValueByName(std::string_view name, const CDDCommonVariant& value) {
+    setDeviceValue(variableId(name), value);
+}
+
+const CDDCommonVariant* RefHost::deviceValue(long id) const {
+    auto it = m_device.find(id);
+    return it == m_device.end() ? nullptr : &it->second;
 }
 
 }  // namespace ddhost

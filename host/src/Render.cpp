@@ -370,6 +370,64 @@ void writeMembers(std::string& out, const Json& j, const std::string& indent, bo
     }
 }
 
+Json writtenJson(const WrittenValues& values) {
+    Json out = Json::object();
+    for (const auto& [variable, value] : values) out[text(variable)] = runValueJson(value);
+    return out;
+}
+
+Json textsJson(const std::vector<CStrPP>& texts) {
+    Json out = Json::array();
+    for (const CStrPP& t : texts) out.push_back(text(t));
+    return out;
+}
+
+Json callJson(const BuiltinCall& call) {
+    Json j;
+    j["op"] = call.op;
+    if (call.variable) j["variable"] = text(*call.variable);
+    if (call.command) j["command"] = text(*call.command);
+    if (call.method) j["method"] = text(*call.method);
+    if (call.argument) j["argument"] = *call.argument;
+    if (call.text) j["text"] = text(*call.text);
+    if (call.options) j["options"] = text(*call.options);
+    if (call.hasItems) j["items"] = call.items ? Json(*call.items) : Json(nullptr);
+    if (call.value) j["value"] = runValueJson(*call.value);
+    if (call.code) j["code"] = *call.code;
+    if (call.locals) {
+        Json locals = Json::array();
+        for (const auto& [name, value] : *call.locals)
+            locals.push_back(Json{{"name", text(name)}, {"value", runValueJson(value)}});
+        j["locals"] = std::move(locals);
+    }
+    if (call.returned) j["returned"] = runValueJson(*call.returned);
+    return j;
+}
+
+// One member of a call's JSON as "key=value": texts quoted, values as
+// "int 5", lists in brackets.
+std::string callMemberText(const std::string& key, const Json& value) {
+    std::string out = key + "=";
+    if (isValue(value)) return out + valueText(value);
+    if (value.is_string()) return out + (key == "text" || key == "options" ? quoted(value.get<std::string>())
+                                                                           : value.get<std::string>());
+    if (value.is_array()) {
+        out += "[";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const Json& e = value[i];
+            out += i ? ", " : "";
+            out += e.is_object() ? e["name"].get<std::string>() + " " + valueText(e["value"]) : e.dump();
+        }
+        return out + "]";
+    }
+    return out + value.dump();
+}
+
+void writtenText(std::string& out, const char* title, const Json& values) {
+    out += std::string(title) + ":" + (values.empty() ? " (none)" : "") + "\n";
+    for (auto it = values.begin(); it != values.end(); ++it) out += "  " + it.key() + ": " + valueText(it.value()) + "\n";
+}
+
 void listText(std::string& out, const char* title, const std::vector<TransactionVariables>& entries) {
     out += std::string(title) + ":\n";
     for (const auto& entry : entries) {
@@ -485,6 +543,50 @@ std::string registrationsText(const RefHost& host) {
         for (std::size_t i = 0; i < entry.relations.size(); ++i) out += (i ? ", " : " ") + name(entry.relations[i]);
         out += "\n";
     }
+    return out;
+}
+
+Json runValueJson(const CDDCommonVariant& value) {
+    const bool real = value.kind() == CDDCommonVariant::FLOAT || value.kind() == CDDCommonVariant::DOUBLE;
+    if (!real || std::isfinite(value.getDouble())) return valueJson(value);
+    const double v = value.getDouble();
+    return Json{{value.kind() == CDDCommonVariant::FLOAT ? "float" : "double",
+                 std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf")}};
+}
+
+Json runReportJson(const MethodRunReport& report) {
+    Json j;
+    j["method"] = name(report.method);
+    j["id"] = report.method.getID();
+    j["result"] = report.result;
+    Json calls = Json::array();
+    for (const BuiltinCall& call : report.transcript.calls) calls.push_back(callJson(call));
+    j["calls"] = std::move(calls);
+    j["assigned"] = writtenJson(report.transcript.assigned);
+    j["device"] = writtenJson(report.transcript.device);
+    j["abortMethods"] = textsJson(report.transcript.abortMethods);
+    j["errors"] = textsJson(report.errors);
+    return j;
+}
+
+std::string runReportText(const MethodRunReport& report) {
+    const Json j = runReportJson(report);
+    std::string out = "method " + j["method"].get<std::string>() + " (" + j["id"].dump() + ")\n";
+    out += "result: " + j["result"].dump() + "\n";
+    out += "calls:" + std::string(j["calls"].empty() ? " (none)" : "") + "\n";
+    for (const Json& call : j["calls"]) {
+        out += "  " + call["op"].get<std::string>();
+        for (auto it = call.begin(); it != call.end(); ++it)
+            if (it.key() != "op") out += " " + callMemberText(it.key(), it.value());
+        out += "\n";
+    }
+    writtenText(out, "assigned", j["assigned"]);
+    writtenText(out, "device", j["device"]);
+    out += "abort methods:";
+    for (const Json& method : j["abortMethods"]) out += " " + method.get<std::string>();
+    out += std::string(j["abortMethods"].empty() ? " (none)" : "") + "\n";
+    out += "errors:" + std::string(j["errors"].empty() ? " (none)" : "") + "\n";
+    for (const Json& error : j["errors"]) out += "  " + quoted(error.get<std::string>()) + "\n";
     return out;
 }
 

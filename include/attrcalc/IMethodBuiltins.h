@@ -16,7 +16,8 @@ public:
     // First call of a run.
     virtual void beginMethod(int hostContext, IAttributeCalcHost* host, const CDDDefinition& method,
                              int methodArgument) = 0;
-    // Takes ownership of the collection of the method's locals.
+    // Takes ownership of the collection of the method's locals when it
+    // returns; a call that throws leaves the collection with the caller.
     virtual void putLocals(CVBCollection* locals) = 0;
     virtual int getResult() = 0;
     virtual void putResult(int result) = 0;

@@ -2,6 +2,8 @@
 // dispatch.
 #include "core/AttributeCalculation.h"
 
+#include "methods/WriteLockSetting.h"
+
 CAttributeCalculation::CAttributeCalculation() : m_host(nullptr), m_builders(), m_definitions() {}
 
 CAttributeCalculation::~CAttributeCalculation() {
@@ -16,6 +18,7 @@ CAttributeCalculation::~CAttributeCalculation() {
 
 void CAttributeCalculation::Init(IAttributeCalcHost* host) {
     m_host = host;
+    m_writeLockReleaseCode = writeLockReleaseCodeSetting();
     initBuilderTable();
     OnInit();
 }

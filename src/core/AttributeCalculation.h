@@ -1,6 +1,8 @@
 // The calculation object.
 #pragma once
 
+#include <optional>
+
 #include "attrcalc/IAttributeCalculation.h"
 #include "attrcalc/IMethodBuiltins.h"
 #include "core/Condition.h"
@@ -26,6 +28,12 @@
 #define DD_DECLARE_EXEC_COLLECTION(fn)
 #define DD_DECLARE_EXEC_UNIT(fn)
 #define DD_DECLARE_EXEC_REFRESH(fn)
+// Method bodies, by the form that methods/method_table.def gives each.
+#define DD_DECLARE_RUN_PLAIN(fn) \
+    int run_##fn(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort, IAttributeCalcHost* host);
+#define DD_DECLARE_RUN_POINT(fn)                                                                           \
+    int run_##fn(int pointIndex, int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort, \
+                 IAttributeCalcHost* host);
 
 class CAttributeCalculation : public IAttributeCalculation {
 public:
@@ -78,6 +86,9 @@ public:
     DD_DECLARE_VALID_##kind(fn) DD_DECLARE_EXEC_##kind(fn)
 #include "core/object_table.def"
 #undef DD_OBJECT
+#define DD_METHOD(id, fn, methodClass, access, label, help, form) DD_DECLARE_RUN_##form(fn)
+#include "methods/method_table.def"
+#undef DD_METHOD
 
     // Shared builder helpers ------------------------------------------------------
     // Clear the ten class flags 2, 15, 14, 9, 10, 11, 16, 13, 18, 12 in this
@@ -138,6 +149,10 @@ public:
     IAttributeCalcHost* m_host;
     AttributeBuilder m_builders[DD_TABLE_SIZE];
     CDDDefinition* m_definitions[DD_TABLE_SIZE];
+    // The module's one setting, read by Init (methods/WriteLockSetting.h):
+    // the device's write-lock release code, or nothing when the setting is
+    // invalid.
+    std::optional<int> m_writeLockReleaseCode;
 
 protected:
     void initBuilderTable();

@@ -191,6 +191,15 @@ TEST(Ddhost, WrongArgumentsExitWith2) {
         {{"show", "alpha", "--set", "beta=\xE2\x86\x92"}, "Windows-1252"},
         {{"show", "gamma"}, "no object gamma"},
         {{"show", "99"}, "no object 99"},
+        {{"run", "gamma"}, "no method gamma"},
+        {{"run", "alpha"}, "no method alpha"},
+        {{"run", "meth", "--set", "gamma=1"}, "no variable named gamma"},
+        {{"run", "meth", "--device", "blk=1"}, "--device: blk is not a variable"},
+        {{"run", "meth", "--device", "beta"}, "NAME=VALUE"},
+        {{"run", "meth", "--answer", "99999999999"}, "--answer integer 99999999999 is outside the int range"},
+        {{"run", "meth", "--abort-after", "0"}, "--abort-after"},
+        {{"run", "meth", "--argument", "one"}, "--argument"},
+        {{"run"}, ""},
         {{"show"}, ""},
         {{"frobnicate"}, ""},
         {{}, ""},
@@ -208,6 +217,19 @@ TEST(Ddhost, WrongArgumentsExitWith2) {
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("cannot load module /nonexistent/module.so"), std::string::npos) << missing.err;
     EXPECT_EQ(run({kDdhost, "--help"}).status, 0);
+}
+
+// The stand-in's method runs nothing: no builtins object, the result -1.
+TEST(Ddhost, RunPrintsTheTranscriptOfARun) {
+    auto r = run({kDdhost, "--module", kFake, "run", "7", "--json", "--argument", "3", "--ignore-abort"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ddhost::Json::parse(r.out).dump(),
+              R"({"method":"meth","id":7,"result":-1,"calls":[],"assigned":{},"device":{},"abortMethods":[],)"
+              R"("errors":[]})");
+    r = run({kDdhost, "--module", kFake, "run", "meth"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "method meth (7)\nresult: -1\ncalls: (none)\nassigned: (none)\ndevice: (none)\n"
+                     "abort methods: (none)\nerrors: (none)\n");
 }
 
 TEST(Ddhost, DumpObjectsAndInfo) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TestCalculation.h"
+#include "attrcalc/IMethodBuiltins.h"
 #include "ddhost/RefHost.h"
 
 namespace {
@@ -256,7 +257,8 @@ TEST_F(Registry, ErrorLogAndBuiltins) {
     ASSERT_EQ(host.errors().size(), 2u);
     EXPECT_EQ(host.errors()[0].str(), ":   0,  0 : illegal \x80");
     EXPECT_EQ(host.getObjectRegistry(), static_cast<IObjectRegistry*>(&host));
-    EXPECT_EQ(host.createMethodBuiltins(3), nullptr);
+    std::unique_ptr<IMethodBuiltins> builtins(host.createMethodBuiltins(3));
+    EXPECT_NE(builtins, nullptr);
 }
 
 TEST_F(Registry, CallLogNamesEachCallAndTheHookCanFailIt) {
@@ -276,13 +278,13 @@ TEST_F(Registry, CallLogNamesEachCallAndTheHookCanFailIt) {
         std::unique_ptr<CDDObject> member(host.getCollectionMember(1, c.get(), "second"));
         std::unique_ptr<CDDCommonVariant> value(host.getCurrentValue(1, &alpha));
         host.getErrorLog()->reportError("x");
-        host.createMethodBuiltins(1);
+        delete host.createMethodBuiltins(1);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"getObjectRegistry", "addObject 8", "putRequestVariables 5",
                                              "putReplyVariables 5", "putDependentRelations 1",
                                              "getCollectionInstance 4", "getCollectionMember 4 second",
                                              "getCurrentValue 1", "getErrorLog", "reportError",
-                                             "createMethodBuiltins"}));
+                                             "createMethodBuiltins", "builtins end"}));
 
     // A failing call is logged, throws, and leaves the registry unchanged.
     std::vector<std::string> hooked;

@@ -12,6 +12,7 @@
 
 #include "attrcalc/IAttributeCalcHost.h"
 #include "attrcalc/IAttributeCalculation.h"
+#include "ddhost/Builtins.h"
 
 namespace ddhost {
 
@@ -46,8 +47,9 @@ public:
     IAttributeCalculation* calculation() const { return m_calculation; }
 
     // IAttributeCalcHost --------------------------------------------------------
-    // Method runs are not supported yet: there are no builtins, so this
-    // answers null.
+    // A new builtins object for one run (Builtins.h), owned by the caller: it
+    // plays the run script, works on the host values and the device, and
+    // records every operation in the transcript; its deletion ends the run.
     IMethodBuiltins* createMethodBuiltins(int hostContext) override;
     IObjectRegistry* getObjectRegistry() override;
     IHostErrorLog* getErrorLog() override;
@@ -99,6 +101,9 @@ public:
     // By the name of a registered variable; throws std::invalid_argument
     // for a name that no registered object has or that names no variable.
     void setValueByName(std::string_view name, const CDDCommonVariant& value);
+    // The identifier of the registered variable with this name; throws
+    // std::invalid_argument as setValueByName does.
+    long variableId(std::string_view name) const;
     void clearValue(long id) { m_values.erase(id); }
     void clearValues() { m_values.clear(); }
     // The value set for `id`, or null.
@@ -107,14 +112,32 @@ public:
     // The texts reported through the error log, as the module sent them.
     const std::vector<CStrPP>& errors() const { return m_errors; }
 
+    // Method runs ------------------------------------------------------------------
+    // The device's values (Builtins.h): set by hand, or as a copy of the host
+    // values; the value written to `id`, or null.
+    void setDeviceValue(long id, const CDDCommonVariant& value);
+    void setDeviceValueByName(std::string_view name, const CDDCommonVariant& value);
+    void copyValuesToDevice() { m_device = m_values; }
+    const CDDCommonVariant* deviceValue(long id) const;
+    // What the user does in each run.
+    void setRunScript(RunScript script) { m_script = std::move(script); }
+    const RunScript& runScript() const { return m_script; }
+    const RunTranscript& transcript() const { return m_transcript; }
+    void clearTranscript() { m_transcript = RunTranscript(); }
+
     // Recording and fault injection for tests --------------------------------
-    // Each host and registry call appends one line ("getObjectRegistry",
-    // "addObject 41", "getCurrentValue 353", "putRequestVariables 2", ...)
-    // to the log while one is set.
+    // Each host, registry and builtins call appends one line
+    // ("getObjectRegistry", "addObject 41", "getCurrentValue 353",
+    // "putRequestVariables 2", "builtins writeCommand write_phys_tag_desc",
+    // "builtins saveValues", ...) to the log while one is set, and goes to the
+    // hook.  The deletion of a builtins object ("builtins end") is logged but
+    // not hooked.
     void setCallLog(std::vector<std::string>* log) { m_log = log; }
     void setCallHook(CallHook hook) { m_hook = std::move(hook); }
 
 private:
+    friend class RefBuiltins;
+
     void enter(const std::string& call);
     const CDDObject& registered(long id, const char* operation) const;
     std::unique_ptr<CDDObject> calculate(int hostContext, const CDDObject& registered);
@@ -128,6 +151,9 @@ private:
     std::vector<TransactionVariables> m_request, m_reply;
     std::vector<DependentRelations> m_dependent;
     std::map<long, CDDCommonVariant> m_values;
+    std::map<long, CDDCommonVariant> m_device;
+    RunScript m_script;
+    RunTranscript m_transcript;
     std::vector<CStrPP> m_errors;
     std::vector<std::string>* m_log = nullptr;
     CallHook m_hook;

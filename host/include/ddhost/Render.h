@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ddhost/Builtins.h"
 #include "ddhost/RefHost.h"
 
 namespace ddhost {
@@ -32,6 +33,20 @@ Json registrationsJson(const RefHost& host);
 // One attribute a line, nested parts indented.
 std::string objectText(const CDDObject& object, std::optional<bool> valid = std::nullopt);
 std::string registrationsText(const RefHost& host);
+
+// One method run (Builtins.h):
+//   {"method": NAME, "id": N, "result": INT, "calls": [CALL...],
+//    "assigned": {VAR: VALUE}, "device": {VAR: VALUE},
+//    "abortMethods": [NAME...], "errors": [TEXT...]}
+// A CALL holds "op" and, where the operation has them, "variable",
+// "command", "method", "argument", "text", "options", "items" (an array or
+// null), "value", "code", "locals" ([{"name": NAME, "value": VALUE}...]) and
+// "returned".  A non-finite float or double is the text "inf", "-inf" or
+// "nan" in place of the number.
+Json runValueJson(const CDDCommonVariant& value);
+Json runReportJson(const MethodRunReport& report);
+// The same, one call a line.
+std::string runReportText(const MethodRunReport& report);
 
 // A text as a quoted, escaped UTF-8 literal ("a\"b\n").
 std::string quoted(const std::string& utf8);

@@ -26,7 +26,9 @@
 // bit 31 passed as a long reads back as -2147483648.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,6 +138,21 @@ DDLIB_API void setTrace(std::vector<std::string>* sink);
 DDLIB_API std::vector<std::string>* trace();
 // Cuts a long to its 32-bit meaning.
 inline long to32(long v) { return static_cast<long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v))); }
+// Narrows a double to a float as IEEE round-to-nearest does, without the
+// undefined behaviour of a plain conversion beyond the float range: a value
+// from halfway between the largest float and 2^128 on becomes an infinity,
+// a smaller one beyond the largest float that float; NaN stays NaN.
+inline float toFloat(double v) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    constexpr double kOverflow = 0x1.ffffffp127;  // halfway between the largest float and 2^128
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
+    if (v >= kOverflow) return kInfinity;
+    if (v <= -kOverflow) return -kInfinity;
+    if (v > kLargest) return std::numeric_limits<float>::max();
+    if (v < -kLargest) return -std::numeric_limits<float>::max();
+    return static_cast<float>(v);
+}
 }  // namespace ddlib
 
 // ---------------------------------------------------------------------------
