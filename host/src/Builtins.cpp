@@ -62,8 +62,7 @@ public:
     int acknowledge(const CStrPP& text, int flags) override {
         BuiltinCall call{.op = "acknowledge", .text = text, .code = flags};
         m_host.enter("builtins acknowledge");
-        const PromptAnswer* answer = nextAnswer();
-        const int chosen = answer ? intAnswer(*answer, "acknowledge") : 1;
+        const int chosen = intChoice("acknowledge", 1);
         return returned(record(std::move(call)), chosen);
     }
 
@@ -122,8 +121,7 @@ public:
     long selectFromList(const CStrPP& prompt, int flags, const CStrPP& options) override {
         BuiltinCall call{.op = "selectFromList", .text = prompt, .options = options, .code = flags};
         m_host.enter("builtins selectFromList");
-        const PromptAnswer* answer = nextAnswer();
-        const long chosen = answer ? intAnswer(*answer, "selectFromList") : 0;
+        const long chosen = intChoice("selectFromList", 0);
         return returned(record(std::move(call)), chosen);
     }
 
@@ -227,10 +225,14 @@ private:
         return m_nextAnswer < m_script.answers.size() ? &m_script.answers[m_nextAnswer++] : nullptr;
     }
 
-    static int intAnswer(const PromptAnswer& answer, const char* op) {
-        if (answer.cancel || answer.value.kind() != CDDCommonVariant::INT)
-            throw AnswerError("\"" + answer.literal + "\" given to " + op + " is not an int");
-        return answer.value.getInt();
+    // The next answer to a prompt that takes an int, or what the user
+    // confirms when no answer is left.
+    int intChoice(const char* op, int confirmed) {
+        const PromptAnswer* answer = nextAnswer();
+        if (answer == nullptr) return confirmed;
+        if (answer->cancel || answer->value.kind() != CDDCommonVariant::INT)
+            throw AnswerError("\"" + answer->literal + "\" given to " + op + " is not an int");
+        return answer->value.getInt();
     }
 
     RefHost& m_host;

@@ -2,6 +2,7 @@
 // of the empty and full calibration points, and the post-read actions that
 // give the two local dry-calibration unit variables their only unit code.
 #include "methods/MethodRun.h"
+#include "methods/MethodTexts.h"
 
 namespace {
 
@@ -38,14 +39,8 @@ struct DDCalibrationPoint {
     const char* prompt;
 };
 
-constexpr DDCalibrationPoint kEmptyCalibration = {
-    ID_trans1_emtpy_calibration_V0H1,
-    "Adjust status 'level empty' and  \n  insert actual level in '%{0}' (V0H1)!  |de|Stellen Sie den Zustand "
-    "'Füllstand leer' her und \n  geben Sie den aktuellen Füllstand in '%{0}' ein (V0H1)!"};
-constexpr DDCalibrationPoint kFullCalibration = {
-    ID_trans1_full_calibration_V0H2,
-    "Adjust status 'level full' and  \n  insert actual level in '%{0}' (V0H2)!  |de|Stellen Sie den Zustand "
-    "'Füllstand voll' her und \n  geben Sie den aktuellen Füllstand in '%{0}' ein (V0H2)!"};
+constexpr DDCalibrationPoint kEmptyCalibration = {ID_trans1_emtpy_calibration_V0H1, kEmptyCalibrationPrompt};
+constexpr DDCalibrationPoint kFullCalibration = {ID_trans1_full_calibration_V0H2, kFullCalibrationPrompt};
 
 // The empty and the full calibration: fetch the calibration type and its
 // unit from the device, let the user enter the point, save an entered value.

@@ -43,10 +43,12 @@
 // collection of every declared local with its current value (putLocals); a
 // method without locals hands over an empty collection.  No other call hands
 // over locals.  Bodies that share an algorithm share one function, with the
-// objects and texts that differ as constant records.
+// objects and texts that differ as constant records; texts stand in
+// methods/MethodTexts.h, statements that several families use in
+// methods/SharedStatements.h.  A method's execute stub comes from its row of
+// methods/method_table.def.
 #pragma once
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -196,8 +198,9 @@ class CTextLocal : public CMethodLocal {
 public:
     CTextLocal(CMethodRun& run, const char* name) : CMethodLocal(run, name) {}
     CTextLocal& operator=(const char* text) {
-        std::strncpy(m_text, text, Size - 1);
-        m_text[Size - 1] = '\0';
+        int n = 0;
+        for (; n < Size - 1 && text[n] != '\0'; ++n) m_text[n] = text[n];
+        m_text[n] = '\0';
         return *this;
     }
     const char* text() const { return m_text; }

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "methods/MethodRun.h"
+#include "methods/MethodTexts.h"
 
 namespace {
 
@@ -90,11 +91,10 @@ void readTable(CMethodRun& run) {
     CFloatLocal x(run, "x");
     CFloatLocal y(run, "y");
 
-    run.acknowledge("Press OK to read all linearisation points from device.|de|Drücken Sie OK um alle Stützstellen "
-                    "vom Gerät einzulesen");
+    run.acknowledge(kReadTablePrompt);
     readTablePoints(run, x, y);
     run.saveValues();
-    run.acknowledge("All points are read from device|de|Alle Stützpunkte wurden gelesen");
+    run.acknowledge(kTableReadText);
 }
 
 // The silent form: no prompt, so the locals are never handed over.
@@ -113,8 +113,7 @@ void writeTable(CMethodRun& run) {
     CFloatLocal x(run, "x");
     CFloatLocal y(run, "y");
 
-    run.acknowledge("Press OK to write all linearisation points to device.|de|Drücken Sie OK um alle Stützstellen "
-                    "zum Gerät zu schreiben");
+    run.acknowledge(kWriteTablePrompt);
     for (int n = 1; n <= kTablePoints; ++n) {
         run.assignInt(ID_trans1_tab_entry, n);
         run.writeCommand(ID_write_trans1_tab_entry);
@@ -125,7 +124,7 @@ void writeTable(CMethodRun& run) {
         run.writeCommand(ID_write_trans1_tab_x_y_value);
     }
     run.saveValues();
-    run.acknowledge("All points are written to device|de|Alle Stützpunkte wurden geschrieben");
+    run.acknowledge(kTableWrittenText);
 }
 
 }  // namespace

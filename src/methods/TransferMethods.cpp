@@ -1,5 +1,5 @@
 // The "Transfer" items of the reset dialog and of the linearisation pages.
-#include "methods/MethodRun.h"
+#include "methods/SharedStatements.h"
 
 namespace {
 
@@ -31,9 +31,7 @@ void transferReset(CMethodRun& run) {
     run.saveValues();
 }
 
-void transfer(CMethodRun& run) { run.saveValues(); }
-
 }  // namespace
 
 DD_RUN(method_set_qn, transferReset)
-DD_RUN(method_set, transfer)
+DD_RUN(method_set, saveValuesOnly)

@@ -116,6 +116,75 @@ TEST(ModuleEndToEnd, DdhostRejectsUnknownVariablesAndDumpsEveryObject) {
         EXPECT_TRUE(j.contains(key) && j[key].is_object()) << key;
 }
 
+TEST(ModuleEndToEnd, DdhostRunPrintsTheTranscriptOfEachPath) {
+    // A cancelled entry still sends the reset, with the host's value.
+    auto r = run({kDdhost, "--module", kModule, "run", "method_phys_factory_reset_device_specific", "--json",
+                  "--answer", "cancel", "--set", "phys_factory_reset=7"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Json j = Json::parse(r.out);
+    EXPECT_EQ(j["method"], "method_phys_factory_reset_device_specific");
+    EXPECT_EQ(j["id"], 23);
+    EXPECT_EQ(j["result"], 0);
+    EXPECT_EQ(j["calls"][0].dump(), R"({"op":"beginMethod","method":"method_phys_factory_reset_device_specific",)"
+                                    R"("argument":0})");
+    EXPECT_EQ(j["calls"][1].dump(), R"({"op":"putLocals","locals":[{"name":"sz","value":{"string":""}}]})");
+    EXPECT_EQ(j["calls"][2].dump(), R"({"op":"getDevVarValue","variable":"phys_factory_reset",)"
+                                    R"("text":"Reset  |de|Rücksetzen  |fr|Remise à zéro  |it|Reset  |es|Reset",)"
+                                    R"("items":null,"returned":{"int":0}})");
+    EXPECT_EQ(j["calls"].back().dump(), R"({"op":"end"})");
+    EXPECT_EQ(j["assigned"].dump(), "{}");
+    EXPECT_EQ(j["device"].dump(), R"({"phys_factory_reset":{"int":7}})");
+
+    // Beyond the float range: infinity, as a text.
+    r = run({kDdhost, "--module", kModule, "run", "198", "--json", "--set", "func1_AI_hi_hi_lim=3.4e38", "--set",
+             "func1_AI_lo_lo_lim=-3.4e38", "--set", "func1_AI_alarm_hys=-1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = Json::parse(r.out);
+    EXPECT_EQ(j["assigned"].dump(), R"({"func1_AI_alarm_hys":{"float":"inf"}})");
+
+    // Aborts, ignored aborts, the argument, the device.
+    r = run({kDdhost, "--module", kModule, "run", "pre_write_upload_variables", "--json", "--abort-after", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = Json::parse(r.out);
+    EXPECT_EQ(j["result"], -2);
+    EXPECT_EQ(j["device"].dump(), R"({"phys_write_locking":{"int":2457}})");
+    EXPECT_EQ(j["calls"][j["calls"].size() - 4].dump(), R"({"op":"processAbort","code":0})");
+    r = run({kDdhost, "--module", kModule, "run", "793", "--json", "--abort-after", "1", "--ignore-abort",
+             "--argument", "-4", "--answer", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = Json::parse(r.out);
+    EXPECT_EQ(j["result"], -2);
+    EXPECT_EQ(j["calls"][0]["argument"], -4);
+    EXPECT_EQ(j["abortMethods"].dump(), R"(["meth_abort"])");
+    r = run({kDdhost, "--module", kModule, "run", "GetNumericSoftwareRevision", "--json", "--device",
+             "phys_software_rev_002=51", "--set", "phys_software_rev_002=52"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Json::parse(r.out)["assigned"]["phys_software_rev_numeric"].dump(), R"({"int":3})");
+
+    // As text, one call a line, in UTF-8.
+    r = run({kDdhost, "--module", kModule, "run", "20"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  acknowledge text=\"Factory Reset  |de|R\xC3\xBC" "cksetzen in Auslieferzustand  |fr|"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\n  end\n"), std::string::npos);
+
+    // An answer that does not fit its prompt is a wrong argument.
+    r = run({kDdhost, "--module", kModule, "run", "793", "--answer", "yes"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--answer \"yes\" given to acknowledge is not an int"), std::string::npos) << r.err;
+
+    // An invalid release code setting: reported, nothing written.
+    r = run({"env", "DTM_WRITE_LOCK_RELEASE_CODE=12a4", kDdhost, "--module", kModule, "run", "862", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    j = Json::parse(r.out);
+    EXPECT_EQ(j["result"], -1);
+    EXPECT_TRUE(j["calls"].empty());
+    ASSERT_EQ(j["errors"].size(), 1u);
+    EXPECT_EQ(j["errors"][0].get<std::string>().find("12a4"), std::string::npos);
+}
+
 TEST(ModuleEndToEnd, DdhostInfoAndRegistration) {
     auto r = run({kDdhost, "--module", kModule, "info"});
     ASSERT_EQ(r.status, 0) << r.err;
