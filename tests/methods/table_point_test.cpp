@@ -19,7 +19,7 @@ using Calls = std::vector<std::string>;
 
 struct TablePoint : ::testing::Test {
     ddhost::MethodRunReport run(long id, const std::vector<CDDNamedVariant>& parameters, bool ignoreAbort = false) {
-        return ddhost::executeMethod(m.host, m.calc, methtest::kContext, id, 0, ignoreAbort, parameters);
+        return m.run(id, ignoreAbort, 0, parameters);
     }
     methtest::Methods m;
 };
