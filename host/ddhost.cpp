@@ -209,16 +209,32 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
 
 struct RunOptions {
     std::string target;
-    std::vector<std::string> sets, devices, answers;
+    std::vector<std::string> sets, devices, answers, parameters;
     int abortAfter = 0;
     bool ignoreAbort = false;
     int argument = 0;
     bool json = false;
 };
 
+// A method parameter: "VALUE" has the empty name; "NAME=VALUE" is split at
+// the first "=".  The value is read as --set reads it.
+CDDNamedVariant parseParameter(const std::string& text) {
+    const auto eq = text.find('=');
+    const std::string name = eq == std::string::npos ? "" : text.substr(0, eq);
+    const std::string value = eq == std::string::npos ? text : text.substr(eq + 1);
+    try {
+        const std::string bytes = utf8ToCp1252(name);
+        return CDDNamedVariant(CStrPP(bytes.data(), bytes.size()), parseValueLiteral(value));
+    } catch (const std::invalid_argument& e) {
+        throw UsageError("--parameter " + text + ": " + e.what());
+    }
+}
+
 int runMethod(const std::string& modulePath, const RunOptions& options) {
     const auto assignments = parseAssignments(options.sets);
     const auto deviceAssignments = parseAssignments(options.devices, "--device");
+    std::vector<CDDNamedVariant> parameters;
+    for (const auto& text : options.parameters) parameters.push_back(parseParameter(text));
     RunScript script;
     script.abortAfter = options.abortAfter;
     for (const auto& answer : options.answers) {
@@ -244,7 +260,7 @@ int runMethod(const std::string& modulePath, const RunOptions& options) {
     MethodRunReport report;
     try {
         report = executeMethod(host, session.calculation(), session.hostContext(), registered->getcDefinition().getID(),
-                               options.argument, options.ignoreAbort);
+                               options.argument, options.ignoreAbort, parameters);
     } catch (const AnswerError& e) {
         throw UsageError(std::string("--answer ") + e.what());
     }
@@ -343,7 +359,8 @@ int main(int argc, char** argv) {
         "run: the method runs on the builtins of the reference host: --set gives host values, --device the\n"
         "device's values (which start as a copy of the host values), --answer answers the prompts in order\n"
         "(\"cancel\" or a value as for --set; acknowledge and selectFromList take an int), --abort-after N\n"
-        "makes isAbortPending answer true from its N-th call on.\n"
+        "makes isAbortPending answer true from its N-th call on, --parameter gives the method object its named\n"
+        "parameters in order (VALUE: the empty name; NAME=VALUE: split at the first \"=\"; the value as for --set).\n"
         "Exit status: 0 success (for run: the transcript was printed, whatever the method's result); 1 failure\n"
         "(module, registry file, host error, registration result not 0); 2 wrong arguments (unknown object,\n"
         "method or variable, bad option value).");
@@ -378,6 +395,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     runCommand->add_flag("--ignore-abort", runOptions.ignoreAbort, "run with ignoreAbort true");
     runCommand->add_option("--argument", runOptions.argument, "the method argument (default 0)");
+    runCommand->add_option("--parameter", runOptions.parameters, "a named parameter of the method, VALUE or NAME=VALUE")
+        ->allow_extra_args(false);
     runCommand->add_flag("--json", runOptions.json, "JSON instead of text");
 
     std::string registryFile = "ddhost-registry.txt";

@@ -269,10 +269,11 @@ int itemIdsAskedFor(std::string_view prompt) {
 }
 
 MethodRunReport executeMethod(RefHost& host, IAttributeCalculation& calculation, int hostContext, long id,
-                              int methodArgument, bool ignoreAbort) {
+                              int methodArgument, bool ignoreAbort, const std::vector<CDDNamedVariant>& parameters) {
     const CDDObject* registered = host.object(id);
     if (registered == nullptr) throw std::runtime_error("no object " + std::to_string(id));
     const std::unique_ptr<CDDObject> method(registered->clone());
+    for (const CDDNamedVariant& parameter : parameters) method->getDefinition()->getNamedParameters()->Add(parameter);
     host.clearTranscript();
     const std::size_t errorsBefore = host.errors().size();
     MethodRunReport report;

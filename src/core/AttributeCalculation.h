@@ -141,9 +141,6 @@ public:
     // The routine through which objects answer whose attributes are not
     // built yet: it marks the attributes available and changes nothing else.
     CDDObject* attributesNotBuiltYet(CDDObject* object);
-    // The routine through which methods answer whose bodies are not built
-    // yet: nothing runs and the run answers -1.
-    int methodNotBuiltYet(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort);
 
     // State -------------------------------------------------------------------------
     IAttributeCalcHost* m_host;

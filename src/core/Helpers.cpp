@@ -59,5 +59,3 @@ CDDObject* CAttributeCalculation::attributesNotBuiltYet(CDDObject* object) {
     object->putAttributesAvailable(true);
     return object;
 }
-
-int CAttributeCalculation::methodNotBuiltYet(int, CDDObject*, int, bool) { return -1; }

@@ -45,9 +45,8 @@
 // over locals.  Bodies that share an algorithm share one function, with the
 // objects and texts that differ as constant records; texts stand in
 // methods/MethodTexts.h, statements that several families use in
-// methods/SharedStatements.h.  A method whose body is written leaves the
-// placeholders of methods/PendingBodies.cpp; its execute stub comes from its
-// row of methods/method_table.def.
+// methods/SharedStatements.h.  A method's execute stub comes from its row of
+// methods/method_table.def.
 #pragma once
 
 #include <memory>

@@ -79,3 +79,43 @@ inline constexpr char kAbortedText[] =
     "möglicherweise nicht   vollständig.   |fr|Le procédé a été arrêté,\nles réglages sont probablement incomplets.   "
     "|it|Interruzione dell'operazione\nprobabilmente dovuta ad impostazioni   incomplete.  |es|Procedimiento "
     "interrumpido.\nEs posible que los ajustes no estén   completos.";
+
+// The entry of the empty and of the full calibration point; "%{0}" shows the
+// unit that applies to the calibration type.
+inline constexpr char kEmptyCalibrationPrompt[] =
+    "Adjust status 'level empty' and  \n  insert actual level in '%{0}' (V0H1)!  |de|Stellen Sie den Zustand "
+    "'Füllstand leer' her und \n  geben Sie den aktuellen Füllstand in '%{0}' ein (V0H1)!";
+inline constexpr char kFullCalibrationPrompt[] =
+    "Adjust status 'level full' and  \n  insert actual level in '%{0}' (V0H2)!  |de|Stellen Sie den Zustand "
+    "'Füllstand voll' her und \n  geben Sie den aktuellen Füllstand in '%{0}' ein (V0H2)!";
+
+// The pointer resets: the two questions with their options, and what is
+// shown once the pointers are reset.
+inline constexpr char kPointerSelectPrompt[] =
+    "Select to reset   |de|Wähle Rücksetzen   |fr|Choisir remettre à zéro   |it|Seleziona   |es|Seleccionar reset";
+inline constexpr char kPointerSelectOptions[] =
+    "Max (R);Min (R);Max (R) & Min (R)   |de|Max (R);Min (R);Max (R) & Min (R)   |fr|Max (R);Min (R);Max (R) & Min "
+    "(R)   |it|Max (R);Min (R);Max (R) & Min (R)  |es|Max (R);Min (R);Max (R) & Min (R)";
+inline constexpr char kPointerConfirmPrompt[] =
+    "Reset ?  |de|Rücksetzen?   |fr|Remettre à zéro?   |it|Reset ?  |es|¿Resetear?";
+inline constexpr char kPointerConfirmOptions[] = "No;Yes  |de|Nein;Ja  |fr|Non;Oui  |it|No;Sì  |es|No;Sí";
+inline constexpr char kMaxPointerResetText[] =
+    "Pointer max (R) is reset   |de|Schleppzeiger max (R) ist rückgesetzt   |fr|L'aiguille entrainée maximale (R) "
+    "est mise à zéro   |it|L'indicatore massimo (R) è stato portato sullo zero  |es|Indicador de máx (R) reseteado";
+inline constexpr char kMinPointerResetText[] =
+    "Pointer min (R) is reset   |de|Schleppzeiger min (R) ist rückgesetzt   |fr|L'aiguille entrainée minimale (R) "
+    "est mise à zéro   |it|L'indicatore minimo (R) è stato portato sullo zero  |es|Indicador de mín. (R) reseteado";
+inline constexpr char kBothPointersResetText[] =
+    "Pointers max (R) & min (R) are reset   |de|Schleppzeiger max (R) & min (R) sind rückgesetzt   |fr|L'aiguille "
+    "entrainée max (R) et min (R) sont mises à zéro   |it|L'indicatore massimo (R) e minimo (R) sono stati portati "
+    "sullo zero  |es|Indicador max (R) y mín (R) reseteados";
+
+// Before and after the whole-table read and write.
+inline constexpr char kReadTablePrompt[] =
+    "Press OK to read all linearisation points from device.|de|Drücken Sie OK um alle Stützstellen vom Gerät "
+    "einzulesen";
+inline constexpr char kTableReadText[] = "All points are read from device|de|Alle Stützpunkte wurden gelesen";
+inline constexpr char kWriteTablePrompt[] =
+    "Press OK to write all linearisation points to device.|de|Drücken Sie OK um alle Stützstellen zum Gerät zu "
+    "schreiben";
+inline constexpr char kTableWrittenText[] = "All points are written to device|de|Alle Stützpunkte wurden geschrieben";

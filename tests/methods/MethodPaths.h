@@ -15,6 +15,7 @@ struct Row {
     std::vector<std::pair<const char*, CDDCommonVariant>> values;  // host values, copied to the device
     std::vector<const char*> answers;
     int result;
+    std::vector<CDDNamedVariant> parameters = {};  // the method object's named parameters
 };
 
 // One path of each method: the one with the most calls.
@@ -45,6 +46,32 @@ inline const std::vector<Row>& rows() {
         {ID_std_Statuszeile, {}, {}, 0},
         {ID_std_Update, {}, {}, 0},
         {ID_meth_set_unit_to_bus, {}, {"1"}, -2},  // ends through its own abort
+        {ID_meth_post_edit_trans1_calibration_type, {{"is_online", 0}, {"trans1_calibration_type", 0}}, {}, 0},
+        // Both calibration entries end through abortMethod.
+        {ID_meth_emtpy_calibration_V0H1, {{"trans1_calibration_type", 1}}, {"2.5"}, -2},
+        {ID_meth_full_calibration_V0H2, {{"trans1_calibration_type", 0}}, {"7.5"}, -2},
+        {ID_meth_local_dry_calibration_per_cent_unit, {}, {}, 0},
+        {ID_meth_local_dry_calibration_per_meter, {}, {}, 0},
+        {ID_reset_temperatur_pointer, {}, {"2", "1"}, 0},
+        {ID_reset_pressure_pointer, {}, {"2", "1"}, 0},
+        {ID_method_start_table_transfer, {}, {}, 0},
+        {ID_method_end_table_transfer,
+         {{"trans1_tab_entry", 3}, {"trans1_tab_coordinate_number_loc", 3}, {"trans1_tab_status", 7}},
+         {},
+         0},
+        {ID_method_set_tab_entry,
+         {{"trans1_tab_entry", 4}},
+         {},
+         0,
+         {CDDNamedVariant("p", CDDCommonVariant(static_cast<int>(ID_trans1_tab_entry)))}},
+        {ID_method_get_actual_number, {{"trans1_tab_actual_number", 7}}, {}, 0},
+        {ID_method_set_tab_entry_0, {}, {}, 0},
+        {ID_method_set_tab_entry_30, {}, {}, 0},
+        {ID_method_set_qn, {{"phys_factory_reset", 2506}}, {}, 0},
+        {ID_read_linearization_table, {}, {}, 0},
+        {ID_read_linearization_table_offline, {}, {}, 0},
+        {ID_write_linearization_table, {}, {}, 0},
+        {ID_method_set, {}, {}, 0},
     };
     return kRows;
 }

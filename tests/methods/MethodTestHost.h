@@ -50,8 +50,10 @@ inline int countOf(const ddhost::MethodRunReport& report, const std::string& op)
 }
 
 struct Methods : DefinedModule<ddhost::RefHost> {
-    ddhost::MethodRunReport run(long id, bool ignoreAbort = false, int argument = 0) {
-        return ddhost::executeMethod(host, calc, kContext, id, argument, ignoreAbort);
+    // The method object carries `parameters` as its named parameters.
+    ddhost::MethodRunReport run(long id, bool ignoreAbort = false, int argument = 0,
+                                const std::vector<CDDNamedVariant>& parameters = {}) {
+        return ddhost::executeMethod(host, calc, kContext, id, argument, ignoreAbort, parameters);
     }
     // The answers (parsed as ddhost parses them) and the abort point of the
     // runs that follow.

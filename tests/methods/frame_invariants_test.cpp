@@ -39,7 +39,7 @@ protected:
         m.host.clearValues();
         for (const auto& [name, value] : GetParam().values) m.set(name, value);
         m.host.copyValuesToDevice();
-        return m.run(GetParam().id, ignoreAbort, argument);
+        return m.run(GetParam().id, ignoreAbort, argument, GetParam().parameters);
     }
     methtest::Methods& module() {
         static methtest::Methods m;

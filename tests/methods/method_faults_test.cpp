@@ -36,7 +36,7 @@ TEST(MethodFaults, ARunFreesEverythingWhereverAnAllocationFails) {
             m.set(name, value);
         }
         m.host.copyValuesToDevice();
-        const ddhost::MethodRunReport first = m.run(row.id);
+        const ddhost::MethodRunReport first = m.run(row.id, false, 0, row.parameters);
         for (const auto* values : {&first.transcript.assigned, &first.transcript.device})
             for (const auto& [name, value] : *values) written.insert(name.str());
         auto restore = [&] {
@@ -47,6 +47,7 @@ TEST(MethodFaults, ARunFreesEverythingWhereverAnAllocationFails) {
         };
 
         auto method = m.copyOf(row.id);
+        for (const auto& parameter : row.parameters) method->getDefinition()->getNamedParameters()->Add(parameter);
         int failures = 0;
         for (long n = 1;; ++n) {
             restore();

@@ -105,10 +105,12 @@ struct MethodRunReport {
 };
 
 // Runs registered method `id` through ExecuteMethod (with a copy of the
-// registered method object) on a cleared transcript.  Whatever the run
+// registered method object, whose definition carries `parameters` as its
+// named parameters, in order) on a cleared transcript.  Whatever the run
 // throws passes to the caller.
 MethodRunReport executeMethod(RefHost& host, IAttributeCalculation& calculation, int hostContext, long id,
-                              int methodArgument, bool ignoreAbort);
+                              int methodArgument, bool ignoreAbort,
+                              const std::vector<CDDNamedVariant>& parameters = {});
 
 // The number of item identifiers that a getDevVarValue prompt reads: one
 // more than the highest n of its "%{n}" placeholders (n of up to nine
