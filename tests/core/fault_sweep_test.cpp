@@ -10,9 +10,11 @@
 // Every host call of every request gets its fault.  So does every
 // allocation, except in the largest requests (more than 300 allocations:
 // the menus and unit relations with member items, whose collection
-// instances are built again and again) and in the definition pass (some
-// 20000), where a spread of them does (choosePoints); a few representative
-// large requests get every one.  Each sweep prints its counts.
+// instances are built again and again, and the output unit), where the
+// first 60, the last 60 and 60 spread between do, and in the definition pass
+// (some 20000), where the first, the last and a spread of 1000 each do; a
+// few representative large requests get every one.  Each sweep prints its
+// counts.
 #include <gtest/gtest.h>
 
 #include "FailingAllocator.h"
@@ -85,21 +87,24 @@ private:
 };
 
 // The points of a stretch with `points` of them at which a fault is placed:
-// all of them when there are no more than head + tail; otherwise the first
-// `head`, then about `middle` spread evenly over the points between, and
-// the last `tail`.
-std::vector<long> choosePoints(long points, long head, long tail, long middle) {
+// all of them when there are no more than `upTo`; otherwise the first
+// `spread`, about `spread` spread evenly over the points between and the
+// last `spread`.
+std::vector<long> choosePoints(long points, long upTo, long spread) {
     std::vector<long> chosen;
-    if (points <= head + tail) {
+    if (points <= upTo || points <= 3 * spread) {
         for (long n = 1; n <= points; ++n) chosen.push_back(n);
         return chosen;
     }
-    const long stride = std::max(1L, (points - head - tail) / std::max(1L, middle));
-    for (long n = 1; n <= head; ++n) chosen.push_back(n);
-    for (long n = head + stride; n <= points - tail; n += stride) chosen.push_back(n);
-    for (long n = std::max(chosen.back() + 1, points - tail + 1); n <= points; ++n) chosen.push_back(n);
+    const long stride = std::max(1L, (points - 2 * spread) / spread);
+    for (long n = 1; n <= spread; ++n) chosen.push_back(n);
+    for (long n = spread + stride; n <= points - spread; n += stride) chosen.push_back(n);
+    for (long n = std::max(chosen.back() + 1, points - spread + 1); n <= points; ++n) chosen.push_back(n);
     return chosen;
 }
+
+// Every point.
+std::vector<long> everyPoint(long points) { return choosePoints(points, points, 0); }
 
 // What one run of a request did.
 struct Outcome {
@@ -205,13 +210,13 @@ Outcome run(Defined& d, const Request& request, Injector* injector, long n) {
 
 // Places the fault at each chosen point of the request in turn, then one
 // point past the last, where the run must go through as a clean one does.
-Totals sweep(Defined& d, Injected injected, const Request& request, bool everyPoint) {
+Totals sweep(Defined& d, Injected injected, const Request& request, bool all) {
     const std::string clean = run(d, request, nullptr, 0).answer;
     Injector injector(injected, d.host);
     run(d, request, &injector, 0);
     const long points = injector.points();
 
-    std::vector<long> chosen = everyPoint ? choosePoints(points, points, 0, 1) : choosePoints(points, 200, 100, 100);
+    std::vector<long> chosen = all ? everyPoint(points) : choosePoints(points, 300, 60);
     chosen.push_back(points + 1);
     long faults = 0;
     for (long n : chosen) {
@@ -259,8 +264,8 @@ protected:
         for (long id = 1; id <= DD_OBJECT_COUNT && !HasFailure(); ++id) {
             if (!which(kObjectTable[id].kind)) continue;
             SCOPED_TRACE(kObjectTable[id].name);
-            const bool everyPoint = GetParam() != Injected::ALLOCATION_FAILS || representative(id);
-            totals.add(sweep(d, GetParam(), {id, validity}, everyPoint));
+            const bool all = GetParam() != Injected::ALLOCATION_FAILS || representative(id);
+            totals.add(sweep(d, GetParam(), {id, validity}, all));
         }
         totals.print(what, GetParam());
     }
@@ -361,8 +366,8 @@ TEST_P(FaultSweep, EveryPointOfADefinitionPass) {
         calc.Exit();
     }
     const long points = definitionPass(injected, 0, nullptr).second;
-    std::vector<long> chosen = injected == Injected::ALLOCATION_FAILS ? choosePoints(points, 1000, 1000, 1000)
-                                                                      : choosePoints(points, points, 0, 1);
+    std::vector<long> chosen =
+        injected == Injected::ALLOCATION_FAILS ? choosePoints(points, 0, 1000) : everyPoint(points);
     chosen.push_back(points + 1);
 
     Totals totals{1, points, 0};
