@@ -51,6 +51,8 @@ std::string nameOf(Injected injected) {
     return "?";
 }
 
+void PrintTo(Injected injected, std::ostream* os) { *os << nameOf(injected); }
+
 // Places one fault of a kind: point n (from 1) of what runs between arm()
 // and disarm() fails; at 0 the points are only counted.  points() is the
 // number counted in the last armed stretch.
