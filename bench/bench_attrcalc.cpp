@@ -31,6 +31,7 @@
 //                                      requestAttributes, requestValidity,
 //                                      runMethods and cloneAndDelete
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -253,20 +254,29 @@ void registerBenchmarks() {
 
 // The ratios -------------------------------------------------------------------------------
 
-// Keeps the time per iteration of every run (each repetition) by name, and
-// reports as the console does.
+// Keeps the time per iteration of every run (each repetition, or the
+// median of the repetitions when only aggregates are reported) by name, and
+// reports as the console does (in colour on a terminal).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-                m_seconds[run.run_name.str()].push_back(run.real_accumulated_time / static_cast<double>(run.iterations));
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration)
+                m_seconds[run.run_name.str()].push_back(seconds);
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = seconds;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // The median seconds per iteration of a benchmark, or a negative number
     // when it did not run.
     double median(const std::string& name) const {
+        if (auto aggregate = m_medians.find(name); aggregate != m_medians.end()) return aggregate->second;
         auto it = m_seconds.find(name);
         if (it == m_seconds.end() || it->second.empty()) return -1;
         std::vector<double> times = it->second;
@@ -309,6 +319,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> m_seconds;
+    std::map<std::string, double> m_medians;
 };
 
 // Memory and instruction counts ----------------------------------------------------------
