@@ -70,12 +70,20 @@ std::string traceArgs(const A&... args) {
     if (g_trace) g_trace->push_back(std::string("delete ") + className);
 }
 
-// Moves a part out of its owner, leaving the owner's part new (empty).
+// Leaves the parts of a moved-from object empty (a moved-from optional
+// would still hold a moved-from value).
 template <class T>
-T take(T& part) noexcept {
-    T out(std::move(part));
-    part = T();
-    return out;
+void empty(std::optional<T>& part) noexcept {
+    part.reset();
+}
+inline void empty(std::string& part) noexcept { part.clear(); }
+template <class T>
+void empty(std::vector<T>& part) noexcept {
+    part.clear();
+}
+template <class... P>
+void emptied(P&... parts) noexcept {
+    (empty(parts), ...);
 }
 }  // namespace
 
@@ -84,7 +92,7 @@ std::vector<std::string>* trace() { return g_trace; }
 }  // namespace ddlib
 
 using ddlib::record;
-using ddlib::take;
+using ddlib::emptied;
 using ddlib::traceArgs;
 
 // Most objects are copies, which are not traced: their deletion only tests.
@@ -105,7 +113,9 @@ CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) : m_text(text ? text : "") {}
 CStrPP::CStrPP(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
 CStrPP::CStrPP(const CStrPP& other) = default;
-CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)), m_text(take(other.m_text)) {}
+CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)), m_text(std::move(other.m_text)) {
+    emptied(other.m_text);
+}
 CStrPP::~CStrPP() = default;
 
 CStrPP& CStrPP::operator=(const char* text) {
@@ -114,7 +124,10 @@ CStrPP& CStrPP::operator=(const char* text) {
 }
 CStrPP& CStrPP::operator=(const CStrPP& other) = default;
 CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
-    if (this != &other) m_text = take(other.m_text);
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        emptied(other.m_text);
+    }
     return *this;
 }
 void CStrPP::AddStr(const CStrPP& text) { m_text += text.m_text; }
@@ -155,8 +168,10 @@ CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept
       m_kind(std::exchange(other.m_kind, EMPTY)),
       m_long(std::exchange(other.m_long, 0)),
       m_double(std::exchange(other.m_double, 0.0)),
-      m_text(take(other.m_text)),
-      m_array(take(other.m_array)) {}
+      m_text(std::move(other.m_text)),
+      m_array(std::move(other.m_array)) {
+    emptied(other.m_text, other.m_array);
+}
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
 CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept {
@@ -164,8 +179,9 @@ CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept
         m_kind = std::exchange(other.m_kind, EMPTY);
         m_long = std::exchange(other.m_long, 0);
         m_double = std::exchange(other.m_double, 0.0);
-        m_text = take(other.m_text);
-        m_array = take(other.m_array);
+        m_text = std::move(other.m_text);
+        m_array = std::move(other.m_array);
+        emptied(other.m_text, other.m_array);
     }
     return *this;
 }
@@ -291,7 +307,7 @@ CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept
       m_id(std::exchange(other.m_id, 0)),
       m_name(std::move(other.m_name)),
       m_kind(std::exchange(other.m_kind, DD_KIND_VARIABLE)),
-      m_parameters(take(other.m_parameters)) {}
+      m_parameters(std::move(other.m_parameters)) {}
 CDDDefinition::~CDDDefinition() = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
 CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept {
@@ -299,7 +315,7 @@ CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept {
         m_id = std::exchange(other.m_id, 0);
         m_name = std::move(other.m_name);
         m_kind = std::exchange(other.m_kind, DD_KIND_VARIABLE);
-        m_parameters = take(other.m_parameters);
+        m_parameters = std::move(other.m_parameters);
     }
     return *this;
 }
@@ -347,16 +363,19 @@ void CDDClassInfo::setFlag(const char* traceName, int flag, bool value) {
 CDDEnumerator::CDDEnumerator() { traced("CDDEnumerator"); }
 CDDEnumerator::CDDEnumerator(CDDEnumerator&& other) noexcept
     : CDDBase(std::move(other)),
-      m_value(take(other.m_value)),
+      m_value(std::move(other.m_value)),
       m_description(std::move(other.m_description)),
       m_help(std::move(other.m_help)),
-      m_hasHelp(std::exchange(other.m_hasHelp, false)) {}
+      m_hasHelp(std::exchange(other.m_hasHelp, false)) {
+    emptied(other.m_value);
+}
 CDDEnumerator& CDDEnumerator::operator=(CDDEnumerator&& other) noexcept {
     if (this != &other) {
-        m_value = take(other.m_value);
+        m_value = std::move(other.m_value);
         m_description = std::move(other.m_description);
         m_help = std::move(other.m_help);
         m_hasHelp = std::exchange(other.m_hasHelp, false);
+        emptied(other.m_value);
     }
     return *this;
 }
@@ -381,14 +400,17 @@ CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept
       m_description(std::move(other.m_description)),
       m_help(std::move(other.m_help)),
       m_hasHelp(std::exchange(other.m_hasHelp, false)),
-      m_method(take(other.m_method)) {}
+      m_method(std::move(other.m_method)) {
+    emptied(other.m_method);
+}
 CDDBitEnumerator& CDDBitEnumerator::operator=(CDDBitEnumerator&& other) noexcept {
     if (this != &other) {
         m_bit = std::exchange(other.m_bit, 0);
         m_description = std::move(other.m_description);
         m_help = std::move(other.m_help);
         m_hasHelp = std::exchange(other.m_hasHelp, false);
-        m_method = take(other.m_method);
+        m_method = std::move(other.m_method);
+        emptied(other.m_method);
     }
     return *this;
 }
@@ -537,9 +559,14 @@ void CDDVariable::setActions(enumDDActionList which, const char* op, CDDDefiniti
 
 // Commands ------------------------------------------------------------------------
 CDDReference::CDDReference(CDDReference&& other) noexcept
-    : CDDBase(std::move(other)), m_definition(take(other.m_definition)) {}
+    : CDDBase(std::move(other)), m_definition(std::move(other.m_definition)) {
+    emptied(other.m_definition);
+}
 CDDReference& CDDReference::operator=(CDDReference&& other) noexcept {
-    if (this != &other) m_definition = take(other.m_definition);
+    if (this != &other) {
+        m_definition = std::move(other.m_definition);
+        emptied(other.m_definition);
+    }
     return *this;
 }
 void CDDReference::putDefinition(const CDDDefinition& definition) {
@@ -550,16 +577,19 @@ void CDDReference::putDefinition(const CDDDefinition& definition) {
 CDDDataItem::CDDDataItem() { traced("CDDDataItem"); }
 CDDDataItem::CDDDataItem(CDDDataItem&& other) noexcept
     : CDDBase(std::move(other)),
-      m_kind(take(other.m_kind)),
+      m_kind(std::move(other.m_kind)),
       m_reference(std::move(other.m_reference)),
-      m_mask(take(other.m_mask)),
-      m_constant(take(other.m_constant)) {}
+      m_mask(std::move(other.m_mask)),
+      m_constant(std::move(other.m_constant)) {
+    emptied(other.m_kind, other.m_mask, other.m_constant);
+}
 CDDDataItem& CDDDataItem::operator=(CDDDataItem&& other) noexcept {
     if (this != &other) {
-        m_kind = take(other.m_kind);
+        m_kind = std::move(other.m_kind);
         m_reference = std::move(other.m_reference);
-        m_mask = take(other.m_mask);
-        m_constant = take(other.m_constant);
+        m_mask = std::move(other.m_mask);
+        m_constant = std::move(other.m_constant);
+        emptied(other.m_kind, other.m_mask, other.m_constant);
     }
     return *this;
 }
@@ -653,16 +683,19 @@ CDDMenuItem::CDDMenuItem(const CDDDefinition& definition) : m_definition(definit
 }
 CDDMenuItem::CDDMenuItem(CDDMenuItem&& other) noexcept
     : CDDBase(std::move(other)),
-      m_definition(take(other.m_definition)),
-      m_description(take(other.m_description)),
-      m_help(take(other.m_help)),
-      m_qualifications(take(other.m_qualifications)) {}
+      m_definition(std::move(other.m_definition)),
+      m_description(std::move(other.m_description)),
+      m_help(std::move(other.m_help)),
+      m_qualifications(std::move(other.m_qualifications)) {
+    emptied(other.m_definition, other.m_description, other.m_help, other.m_qualifications);
+}
 CDDMenuItem& CDDMenuItem::operator=(CDDMenuItem&& other) noexcept {
     if (this != &other) {
-        m_definition = take(other.m_definition);
-        m_description = take(other.m_description);
-        m_help = take(other.m_help);
-        m_qualifications = take(other.m_qualifications);
+        m_definition = std::move(other.m_definition);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        m_qualifications = std::move(other.m_qualifications);
+        emptied(other.m_definition, other.m_description, other.m_help, other.m_qualifications);
     }
     return *this;
 }
@@ -795,15 +828,18 @@ CDDMember::CDDMember(const CStrPP& name) : m_name(name) { traced("CDDMember", tr
 CDDMember::CDDMember(CDDMember&& other) noexcept
     : CDDBase(std::move(other)),
       m_name(std::move(other.m_name)),
-      m_definition(take(other.m_definition)),
-      m_description(take(other.m_description)),
-      m_help(take(other.m_help)) {}
+      m_definition(std::move(other.m_definition)),
+      m_description(std::move(other.m_description)),
+      m_help(std::move(other.m_help)) {
+    emptied(other.m_definition, other.m_description, other.m_help);
+}
 CDDMember& CDDMember::operator=(CDDMember&& other) noexcept {
     if (this != &other) {
         m_name = std::move(other.m_name);
-        m_definition = take(other.m_definition);
-        m_description = take(other.m_description);
-        m_help = take(other.m_help);
+        m_definition = std::move(other.m_definition);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        emptied(other.m_definition, other.m_description, other.m_help);
     }
     return *this;
 }
@@ -822,7 +858,7 @@ void CDDMember::putHelp(const CStrPP& text) {
 
 CDDMemberSet::CDDMemberSet() { traced("CDDMemberSet"); }
 void CDDMemberSet::Add(const CDDMember& member) {
-    record("CDDMemberSet::Add", member.getName());
+    record("CDDMemberSet::Add", member.name());
     m_items.push_back(member);
 }
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
