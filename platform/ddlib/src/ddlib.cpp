@@ -70,8 +70,10 @@ std::string traceArgs(const A&... args) {
     if (g_trace) g_trace->push_back(std::string("delete ") + className);
 }
 
-// Leaves the parts of a moved-from object empty (a moved-from optional
-// would still hold a moved-from value).
+// Moves: a move constructor starts from the empty object and takes the
+// parts over through the class's move assignment, which leaves the parts of
+// the moved-from object empty (a moved-from optional would still hold a
+// moved-from value).
 template <class T>
 void empty(std::optional<T>& part) noexcept {
     part.reset();
@@ -113,9 +115,7 @@ CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) : m_text(text ? text : "") {}
 CStrPP::CStrPP(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
 CStrPP::CStrPP(const CStrPP& other) = default;
-CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)), m_text(std::move(other.m_text)) {
-    emptied(other.m_text);
-}
+CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CStrPP::~CStrPP() = default;
 
 CStrPP& CStrPP::operator=(const char* text) {
@@ -163,15 +163,7 @@ CDDCommonVariant::CDDCommonVariant(const long* values, int count) : m_kind(LONG_
     for (int i = 0; values && i < count; ++i) m_array.push_back(ddlib::to32(values[i]));
 }
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
-CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_kind(std::exchange(other.m_kind, EMPTY)),
-      m_long(std::exchange(other.m_long, 0)),
-      m_double(std::exchange(other.m_double, 0.0)),
-      m_text(std::move(other.m_text)),
-      m_array(std::move(other.m_array)) {
-    emptied(other.m_text, other.m_array);
-}
+CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
 CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept {
@@ -302,12 +294,7 @@ CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(long id, const CStrPP& name, enumDDObjectKind kind)
     : m_id(ddlib::to32(id)), m_name(name), m_kind(kind) {}
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
-CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_id(std::exchange(other.m_id, 0)),
-      m_name(std::move(other.m_name)),
-      m_kind(std::exchange(other.m_kind, DD_KIND_VARIABLE)),
-      m_parameters(std::move(other.m_parameters)) {}
+CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDDefinition::~CDDDefinition() = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
 CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept {
@@ -361,14 +348,7 @@ void CDDClassInfo::setFlag(const char* traceName, int flag, bool value) {
 }
 
 CDDEnumerator::CDDEnumerator() { traced("CDDEnumerator"); }
-CDDEnumerator::CDDEnumerator(CDDEnumerator&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_value(std::move(other.m_value)),
-      m_description(std::move(other.m_description)),
-      m_help(std::move(other.m_help)),
-      m_hasHelp(std::exchange(other.m_hasHelp, false)) {
-    emptied(other.m_value);
-}
+CDDEnumerator::CDDEnumerator(CDDEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDEnumerator& CDDEnumerator::operator=(CDDEnumerator&& other) noexcept {
     if (this != &other) {
         m_value = std::move(other.m_value);
@@ -394,15 +374,7 @@ void CDDEnumerator::putHelp(const CStrPP& text) {
 }
 
 CDDBitEnumerator::CDDBitEnumerator(long bit) : m_bit(ddlib::to32(bit)) { traced("CDDBitEnumerator", traceArgs(m_bit)); }
-CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_bit(std::exchange(other.m_bit, 0)),
-      m_description(std::move(other.m_description)),
-      m_help(std::move(other.m_help)),
-      m_hasHelp(std::exchange(other.m_hasHelp, false)),
-      m_method(std::move(other.m_method)) {
-    emptied(other.m_method);
-}
+CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDBitEnumerator& CDDBitEnumerator::operator=(CDDBitEnumerator&& other) noexcept {
     if (this != &other) {
         m_bit = std::exchange(other.m_bit, 0);
@@ -430,19 +402,6 @@ void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : m_value(value) {
     traced("CDDDedicatedValue", traceArgs(value));
-}
-CDDDedicatedValue::CDDDedicatedValue(CDDDedicatedValue&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_value(std::move(other.m_value)),
-      m_description(std::move(other.m_description)),
-      m_help(std::move(other.m_help)) {}
-CDDDedicatedValue& CDDDedicatedValue::operator=(CDDDedicatedValue&& other) noexcept {
-    if (this != &other) {
-        m_value = std::move(other.m_value);
-        m_description = std::move(other.m_description);
-        m_help = std::move(other.m_help);
-    }
-    return *this;
 }
 void CDDDedicatedValue::putDescription(const CStrPP& text) {
     record("CDDDedicatedValue::putDescription", text);
@@ -558,10 +517,7 @@ void CDDVariable::setActions(enumDDActionList which, const char* op, CDDDefiniti
 }
 
 // Commands ------------------------------------------------------------------------
-CDDReference::CDDReference(CDDReference&& other) noexcept
-    : CDDBase(std::move(other)), m_definition(std::move(other.m_definition)) {
-    emptied(other.m_definition);
-}
+CDDReference::CDDReference(CDDReference&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDReference& CDDReference::operator=(CDDReference&& other) noexcept {
     if (this != &other) {
         m_definition = std::move(other.m_definition);
@@ -575,14 +531,7 @@ void CDDReference::putDefinition(const CDDDefinition& definition) {
 }
 
 CDDDataItem::CDDDataItem() { traced("CDDDataItem"); }
-CDDDataItem::CDDDataItem(CDDDataItem&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_kind(std::move(other.m_kind)),
-      m_reference(std::move(other.m_reference)),
-      m_mask(std::move(other.m_mask)),
-      m_constant(std::move(other.m_constant)) {
-    emptied(other.m_kind, other.m_mask, other.m_constant);
-}
+CDDDataItem::CDDDataItem(CDDDataItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDDataItem& CDDDataItem::operator=(CDDDataItem&& other) noexcept {
     if (this != &other) {
         m_kind = std::move(other.m_kind);
@@ -681,14 +630,7 @@ CDDMenuItem::CDDMenuItem() { traced("CDDMenuItem"); }
 CDDMenuItem::CDDMenuItem(const CDDDefinition& definition) : m_definition(definition) {
     traced("CDDMenuItem", traceArgs(definition));
 }
-CDDMenuItem::CDDMenuItem(CDDMenuItem&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_definition(std::move(other.m_definition)),
-      m_description(std::move(other.m_description)),
-      m_help(std::move(other.m_help)),
-      m_qualifications(std::move(other.m_qualifications)) {
-    emptied(other.m_definition, other.m_description, other.m_help, other.m_qualifications);
-}
+CDDMenuItem::CDDMenuItem(CDDMenuItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDMenuItem& CDDMenuItem::operator=(CDDMenuItem&& other) noexcept {
     if (this != &other) {
         m_definition = std::move(other.m_definition);
@@ -825,14 +767,7 @@ CDDVariableDefinitionSet* CDDRefresh::getChanged() {
 
 // Collections ---------------------------------------------------------------------
 CDDMember::CDDMember(const CStrPP& name) : m_name(name) { traced("CDDMember", traceArgs(name)); }
-CDDMember::CDDMember(CDDMember&& other) noexcept
-    : CDDBase(std::move(other)),
-      m_name(std::move(other.m_name)),
-      m_definition(std::move(other.m_definition)),
-      m_description(std::move(other.m_description)),
-      m_help(std::move(other.m_help)) {
-    emptied(other.m_definition, other.m_description, other.m_help);
-}
+CDDMember::CDDMember(CDDMember&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDMember& CDDMember::operator=(CDDMember&& other) noexcept {
     if (this != &other) {
         m_name = std::move(other.m_name);

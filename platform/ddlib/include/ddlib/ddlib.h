@@ -524,7 +524,7 @@ private:
 class DDLIB_API CDDDedicatedValue : public CDDBase {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value);
-    DDLIB_COPY_AND_OWN_MOVE(CDDDedicatedValue)
+    DDLIB_COPY_AND_MOVE(CDDDedicatedValue)
     CDDDedicatedValue* cloneBase() const override;
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
