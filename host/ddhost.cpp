@@ -158,7 +158,7 @@ int runObjects(const std::string& modulePath) {
     const RefHost& host = session.host();
     for (long id : host.identifiers()) {
         const CDDDefinition& d = host.object(id)->getcDefinition();
-        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.getName()).c_str());
+        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.name()).c_str());
     }
     printReportedErrors(session);
     return 0;
@@ -183,11 +183,15 @@ int runShow(const std::string& modulePath, const std::string& target, const std:
     return 0;
 }
 
+// The dump is written object by object as it is calculated: the document
+// {"objects": [...], "requestVariables": ..., "replyVariables": ...,
+// "dependentRelations": ...} is never held whole.
 int runDump(const std::string& modulePath, const std::vector<std::string>& sets, bool json) {
     const auto assignments = parseAssignments(sets);
     Session session(modulePath);
     applyAssignments(session, assignments);
-    Json objects = Json::array();
+    bool first = true;
+    if (json) std::cout << "{\n  \"objects\": [";
     for (long id : session.host().identifiers()) {
         std::unique_ptr<CDDObject> object;
         std::optional<bool> valid;
@@ -198,16 +202,17 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
             throw std::runtime_error("object " + std::to_string(id) + ": " + e.what());
         }
         if (json)
-            objects.push_back(objectJson(*object, valid));
+            std::cout << (first ? "\n    " : ",\n    ") << nestedDump(objectJson(*object, valid), 2);
         else
             std::cout << objectText(*object, valid) << "\n";
+        first = false;
     }
     if (json) {
-        Json out;
-        out["objects"] = std::move(objects);
-        Json registrations = registrationsJson(session.host());
-        for (auto& [key, value] : registrations.items()) out[key] = std::move(value);
-        std::cout << out.dump(2) << "\n";
+        std::cout << (first ? "]" : "\n  ]");
+        const Json registrations = registrationsJson(session.host());
+        for (const auto& [key, value] : registrations.items())
+            std::cout << ",\n  " << Json(key).dump() << ": " << nestedDump(value, 1);
+        std::cout << "\n}\n";
     } else {
         std::cout << registrationsText(session.host());
     }

@@ -73,9 +73,18 @@ char32_t cp1252ToCodePoint(unsigned char byte) {
 }
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
+    // Runs of ASCII bytes, which stand for themselves, are copied whole.
     std::string out;
     out.reserve(cp1252.size());
-    for (char ch : cp1252) appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(ch)));
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (byte < 0x80) continue;
+        out.append(cp1252, run, i - run);
+        appendUtf8(out, cp1252ToCodePoint(byte));
+        run = i + 1;
+    }
+    out.append(cp1252, run);
     return out;
 }
 
