@@ -1,8 +1,13 @@
 // ddhost: loads the attribute calculation module as a DTM host does and
 // shows what it answers.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -70,9 +75,14 @@ void applyAssignments(Session& session, const std::vector<ValueAssignment>& assi
     });
 }
 
+// Every message goes to stderr through here.  Messages echo names, values
+// and paths given by the user or read from a file: bytes that are not
+// printable are escaped, so a message never holds control bytes.
+void printMessage(std::string_view message) { std::cerr << "ddhost: " << escapeUnprintable(message) << "\n"; }
+
 // The texts that the module reported to the host's error log.
 void printReportedErrors(const Session& session) {
-    for (const auto& text : session.host().errors()) std::cerr << "ddhost: module reported: " << utf8(text) << "\n";
+    for (const auto& text : session.host().errors()) printMessage("module reported: " + utf8(text));
 }
 
 // Validity where the kind has one.
@@ -148,7 +158,7 @@ int runObjects(const std::string& modulePath) {
     const RefHost& host = session.host();
     for (long id : host.identifiers()) {
         const CDDDefinition& d = host.object(id)->getcDefinition();
-        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.getName()).c_str());
+        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.name()).c_str());
     }
     printReportedErrors(session);
     return 0;
@@ -173,11 +183,15 @@ int runShow(const std::string& modulePath, const std::string& target, const std:
     return 0;
 }
 
+// The dump is written object by object as it is calculated: the document
+// {"objects": [...], "requestVariables": ..., "replyVariables": ...,
+// "dependentRelations": ...} is never held whole.
 int runDump(const std::string& modulePath, const std::vector<std::string>& sets, bool json) {
     const auto assignments = parseAssignments(sets);
     Session session(modulePath);
     applyAssignments(session, assignments);
-    Json objects = Json::array();
+    bool first = true;
+    if (json) std::cout << "{\n  \"objects\": [";
     for (long id : session.host().identifiers()) {
         std::unique_ptr<CDDObject> object;
         std::optional<bool> valid;
@@ -188,16 +202,17 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
             throw std::runtime_error("object " + std::to_string(id) + ": " + e.what());
         }
         if (json)
-            objects.push_back(objectJson(*object, valid));
+            std::cout << (first ? "\n    " : ",\n    ") << nestedDump(objectJson(*object, valid), 2);
         else
             std::cout << objectText(*object, valid) << "\n";
+        first = false;
     }
     if (json) {
-        Json out;
-        out["objects"] = std::move(objects);
-        Json registrations = registrationsJson(session.host());
-        for (auto& [key, value] : registrations.items()) out[key] = std::move(value);
-        std::cout << out.dump(2) << "\n";
+        std::cout << (first ? "]" : "\n  ]");
+        const Json registrations = registrationsJson(session.host());
+        for (const auto& [key, value] : registrations.items())
+            std::cout << ",\n  " << Json(key).dump() << ": " << nestedDump(value, 1);
+        std::cout << "\n}\n";
     } else {
         std::cout << registrationsText(session.host());
     }
@@ -346,9 +361,68 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
     return result == 0 ? 0 : kExitFailure;
 }
 
-}  // namespace
+// Output ------------------------------------------------------------------------------------
 
-int main(int argc, char** argv) {
+// Standard output and standard error that are closed when ddhost starts are
+// held on /dev/null opened for reading: no file that ddhost opens can take
+// their place (and receive its output), and every write to them fails as on
+// a closed descriptor.  Answers whether standard output was closed.
+bool holdClosedOutputs() {
+    bool outputClosed = false;
+    for (int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == STDOUT_FILENO) outputClosed = true;
+        const int held = open("/dev/null", O_RDONLY);
+        if (held >= 0 && held != fd) {
+            dup2(held, fd);
+            close(held);
+        }
+    }
+    return outputClosed;
+}
+
+// Ends the run: flushes standard output and standard error.  Output that
+// could not be written (a full disk, a closed descriptor) is reported on
+// standard error where it can be and makes the exit status 1; a run that
+// failed keeps its own status.
+int finishOutput(int status, bool outputClosed) {
+    auto fail = [&status] {
+        if (status == 0) status = kExitFailure;
+    };
+    errno = 0;
+    const bool flushFailed = std::fflush(stdout) != 0;
+    const int flushError = errno;
+    // A descriptor closes for good only at exit; closing a duplicate shows
+    // the errors that some file systems report only on close.
+    const int duplicate = dup(STDOUT_FILENO);
+    const bool closeFailed = duplicate >= 0 && close(duplicate) != 0;
+    const int closeError = errno;
+    if (flushFailed || closeFailed || std::ferror(stdout) || std::cout.bad()) {
+        std::string reason;
+        if (outputClosed)
+            reason = ": standard output is closed";
+        else if (flushFailed && flushError != 0)
+            reason = std::string(": ") + std::strerror(flushError);
+        else if (closeFailed)
+            reason = std::string(": ") + std::strerror(closeError);
+        printMessage("cannot write output" + reason);
+        fail();
+    }
+    if (std::fflush(stderr) != 0 || std::ferror(stderr) || std::cerr.bad()) fail();
+    return status;
+}
+
+// The subcommand that the command line names although ddhost has none of
+// that name: the first word that no option took.
+std::optional<std::string> unknownSubcommand(const CLI::App& app) {
+    if (!app.get_subcommands().empty()) return std::nullopt;
+    const std::vector<std::string> rest = app.remaining();
+    if (rest.empty() || rest.front().empty() || rest.front()[0] == '-') return std::nullopt;
+    return rest.front();
+}
+
+// The command line's run, up to its exit status.
+int runCommandLine(int argc, char** argv) {
     CLI::App app{"ddhost: loads the level transmitter's attribute calculation module as a DTM host does and "
                  "shows what it answers."};
     app.footer(
@@ -362,8 +436,8 @@ int main(int argc, char** argv) {
         "makes isAbortPending answer true from its N-th call on, --parameter gives the method object its named\n"
         "parameters in order (VALUE: the empty name; NAME=VALUE: split at the first \"=\"; the value as for --set).\n"
         "Exit status: 0 success (for run: the transcript was printed, whatever the method's result); 1 failure\n"
-        "(module, registry file, host error, registration result not 0); 2 wrong arguments (unknown object,\n"
-        "method or variable, bad option value).");
+        "(module, registry file, host error, registration result not 0, output that cannot be written); 2 wrong\n"
+        "arguments (unknown subcommand, object, method or variable, bad option value).");
     std::string modulePath = defaultModulePath();
     app.add_option("--module", modulePath, "the module file to load (default: " + std::string(kModuleFileName) +
                                                " beside ddhost)");
@@ -417,7 +491,14 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        if (const auto name = unknownSubcommand(app)) {
+            std::string names;
+            for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+                names += (names.empty() ? "" : ", ") + sub->get_name();
+            printMessage("unknown subcommand \"" + *name + "\" (the subcommands are " + names + ")");
+        } else {
+            std::cerr << escapeUnprintable(e.what()) << "\nRun with --help for more information.\n";
+        }
         return kExitUsage;
     }
 
@@ -430,11 +511,18 @@ int main(int argc, char** argv) {
         if (*reg) return runRegistration(modulePath, registryFile, true);
         if (*unreg) return runRegistration(modulePath, registryFile, false);
     } catch (const UsageError& e) {
-        std::cerr << "ddhost: " << e.what() << "\n";
+        printMessage(e.what());
         return kExitUsage;
     } catch (const std::exception& e) {
-        std::cerr << "ddhost: " << e.what() << "\n";
+        printMessage(e.what());
         return kExitFailure;
     }
     return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool outputClosed = holdClosedOutputs();
+    return finishOutput(runCommandLine(argc, argv), outputClosed);
 }

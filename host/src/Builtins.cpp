@@ -68,7 +68,7 @@ public:
 
     bool addAbortMethod(const CStrPP& method) override {
         BuiltinCall call{.op = "addAbortMethod", .method = method};
-        m_host.enter("builtins addAbortMethod " + method.str());
+        m_host.enterWith([&] { return "builtins addAbortMethod " + method.str(); });
         const CDDObject* found = m_host.findObject(method.str());
         if (found == nullptr || found->getcDefinition().getKind() != DD_KIND_METHOD)
             throw std::invalid_argument("no method named " + method.str());
@@ -96,7 +96,7 @@ public:
 
     int getDevVarValue(const CStrPP& prompt, const long* itemIds, const CStrPP& variable) override {
         BuiltinCall call{.op = "getDevVarValue", .variable = variable, .text = prompt, .hasItems = true};
-        m_host.enter("builtins getDevVarValue " + variable.str());
+        m_host.enterWith([&] { return "builtins getDevVarValue " + variable.str(); });
         const long id = m_host.variableId(variable.str());
         if (itemIds != nullptr) call.items = std::vector<long>(itemIds, itemIds + itemIdsAskedFor(prompt.str()));
         int entered = 1;
@@ -127,7 +127,7 @@ public:
 
     long getVarId(const CStrPP& variable) override {
         BuiltinCall call{.op = "getVarId", .variable = variable};
-        m_host.enter("builtins getVarId " + variable.str());
+        m_host.enterWith([&] { return "builtins getVarId " + variable.str(); });
         const long id = m_host.variableId(variable.str());
         return returned(record(std::move(call)), id);
     }
@@ -135,7 +135,7 @@ public:
     // A read receives the command's reply variables from the device.
     void readCommand(const CStrPP& command) override {
         BuiltinCall call{.op = "readCommand", .command = command};
-        m_host.enter("builtins readCommand " + command.str());
+        m_host.enterWith([&] { return "builtins readCommand " + command.str(); });
         for (const CDDDefinition& v : transferred(m_host.m_reply, command))
             write(m_host.m_values, m_host.m_transcript.assigned, v.getID(), v.getName(), stored(m_host.m_device, v));
         record(std::move(call));
@@ -144,7 +144,7 @@ public:
     // A write sends the command's request variables to the device.
     void writeCommand(const CStrPP& command) override {
         BuiltinCall call{.op = "writeCommand", .command = command};
-        m_host.enter("builtins writeCommand " + command.str());
+        m_host.enterWith([&] { return "builtins writeCommand " + command.str(); });
         for (const CDDDefinition& v : transferred(m_host.m_request, command))
             write(m_host.m_device, m_host.m_transcript.device, v.getID(), v.getName(), stored(m_host.m_values, v));
         record(std::move(call));
@@ -160,7 +160,7 @@ private:
 
     // Logs and hooks an operation without a name argument and records it.
     BuiltinCall& enter(const char* op) {
-        m_host.enter(std::string("builtins ") + op);
+        m_host.enterWith([&] { return std::string("builtins ") + op; });
         return record(BuiltinCall{.op = op});
     }
 
@@ -172,7 +172,7 @@ private:
 
     // Logs, hooks and records a read of a variable.
     BuiltinCall& read(const char* op, const CStrPP& variable) {
-        m_host.enter(std::string("builtins ") + op + " " + variable.str());
+        m_host.enterWith([&] { return std::string("builtins ") + op + " " + variable.str(); });
         m_host.variableId(variable.str());
         return record(BuiltinCall{.op = op, .variable = variable});
     }
@@ -185,7 +185,7 @@ private:
 
     template <class T>
     bool assign(const char* op, const CStrPP& variable, T value) {
-        m_host.enter(std::string("builtins ") + op + " " + variable.str());
+        m_host.enterWith([&] { return std::string("builtins ") + op + " " + variable.str(); });
         const long id = m_host.variableId(variable.str());
         const CDDCommonVariant assigned(value);
         write(m_host.m_values, m_host.m_transcript.assigned, id, variable, assigned);

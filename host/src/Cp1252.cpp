@@ -73,9 +73,18 @@ char32_t cp1252ToCodePoint(unsigned char byte) {
 }
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
+    // Runs of ASCII bytes, which stand for themselves, are copied whole.
     std::string out;
     out.reserve(cp1252.size());
-    for (char ch : cp1252) appendUtf8(out, cp1252ToCodePoint(static_cast<unsigned char>(ch)));
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(cp1252[i]);
+        if (byte < 0x80) continue;
+        out.append(cp1252, run, i - run);
+        appendUtf8(out, cp1252ToCodePoint(byte));
+        run = i + 1;
+    }
+    out.append(cp1252, run);
     return out;
 }
 
@@ -101,6 +110,33 @@ std::string utf8ToCp1252(std::string_view utf8) {
             }
         }
         if (!found) fail("character not representable in Windows-1252", start);
+    }
+    return out;
+}
+
+std::string escapeUnprintable(std::string_view utf8) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        char32_t c = 0;  // stands for a byte that begins no valid sequence
+        try {
+            c = decodeUtf8(utf8, pos);
+        } catch (const std::invalid_argument&) {
+            pos = start + 1;
+        }
+        if ((c >= 0x20 && c < 0x7F) || c >= 0xA0) {
+            out.append(utf8, start, pos - start);
+            continue;
+        }
+        for (std::size_t i = start; i < pos; ++i) {
+            const auto byte = static_cast<unsigned char>(utf8[i]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        }
     }
     return out;
 }

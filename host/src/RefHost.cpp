@@ -11,7 +11,7 @@ constexpr int kMaxNesting = 16;
 
 std::string idText(long id) { return std::to_string(id); }
 
-std::string objectText(const CDDDefinition& d) { return idText(d.getID()) + " (" + d.getName().str() + ")"; }
+std::string objectText(const CDDDefinition& d) { return idText(d.getID()) + " (" + d.name().str() + ")"; }
 
 class NestingGuard {
 public:
@@ -59,15 +59,26 @@ void RefHost::reportError(const CStrPP& text) {
 // IObjectRegistry ----------------------------------------------------------------------
 
 void RefHost::addObject(CDDObject* object) {
-    enter(object ? "addObject " + idText(object->getcDefinition().getID()) : std::string("addObject null"));
+    enterWith([&] {
+        return object ? "addObject " + idText(object->getcDefinition().getID()) : std::string("addObject null");
+    });
     if (object == nullptr) throw std::runtime_error("addObject: no object");
-    const CDDDefinition& definition = object->getcDefinition();
-    const long id = definition.getID();
+    const long id = object->getcDefinition().getID();
     if (m_objects.count(id) != 0) throw std::runtime_error("addObject: object " + idText(id) + " is defined twice");
     std::unique_ptr<CDDObject> copy(object->clone());
-    m_byName.emplace(definition.getName().str(), id);
-    m_objects.emplace(id, std::move(copy));
-    m_order.push_back(id);
+    const auto slot = m_objects.emplace(id, std::move(copy)).first;
+    // The name's key is the registered copy's own name, which lives as long
+    // as the registry and never changes.
+    const std::string_view name = slot->second->getcDefinition().name().str();
+    bool named = false;
+    try {
+        named = m_byName.emplace(name, id).second;
+        m_order.push_back(id);
+    } catch (...) {
+        if (named) m_byName.erase(name);
+        m_objects.erase(slot);
+        throw;
+    }
 }
 
 TransactionVariables RefHost::record(const CDDTransactionRef* transaction, const CDDDefinitionSet* variables,
@@ -81,17 +92,21 @@ TransactionVariables RefHost::record(const CDDTransactionRef* transaction, const
 }
 
 void RefHost::putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
-    enter("putRequestVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null")));
+    enterWith([&] {
+        return "putRequestVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
+    });
     m_request.push_back(record(transaction, variables, "putRequestVariables"));
 }
 
 void RefHost::putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
-    enter("putReplyVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null")));
+    enterWith([&] {
+        return "putReplyVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
+    });
     m_reply.push_back(record(transaction, variables, "putReplyVariables"));
 }
 
 void RefHost::putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relations) {
-    enter("putDependentRelations " + (item ? idText(item->getID()) : std::string("null")));
+    enterWith([&] { return "putDependentRelations " + (item ? idText(item->getID()) : std::string("null")); });
     if (item == nullptr || relations == nullptr)
         throw std::runtime_error("putDependentRelations: no item or no relation set");
     DependentRelations entry{*item, {}};
@@ -122,7 +137,7 @@ std::unique_ptr<CDDObject> RefHost::calculatedInstance(int hostContext, long id)
 }
 
 CDDBlock* RefHost::getBlockInstance(int hostContext, CDDDefinition* block) {
-    enter("getBlockInstance " + (block ? idText(block->getID()) : std::string("null")));
+    enterWith([&] { return "getBlockInstance " + (block ? idText(block->getID()) : std::string("null")); });
     if (block == nullptr) throw std::runtime_error("getBlockInstance: no definition");
     const CDDObject& original = registered(block->getID(), "getBlockInstance");
     if (dynamic_cast<const CDDBlock*>(&original) == nullptr)
@@ -132,7 +147,8 @@ CDDBlock* RefHost::getBlockInstance(int hostContext, CDDDefinition* block) {
 }
 
 CDDCollection* RefHost::getCollectionInstance(int hostContext, CDDDefinition* collection) {
-    enter("getCollectionInstance " + (collection ? idText(collection->getID()) : std::string("null")));
+    enterWith(
+        [&] { return "getCollectionInstance " + (collection ? idText(collection->getID()) : std::string("null")); });
     if (collection == nullptr) throw std::runtime_error("getCollectionInstance: no definition");
     const CDDObject& original = registered(collection->getID(), "getCollectionInstance");
     if (dynamic_cast<const CDDCollection*>(&original) == nullptr)
@@ -142,21 +158,24 @@ CDDCollection* RefHost::getCollectionInstance(int hostContext, CDDDefinition* co
 }
 
 CDDObject* RefHost::getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) {
-    enter("getCollectionMember " + (collection ? idText(collection->getcDefinition().getID()) : std::string("null")) +
-          " " + memberName.str());
+    enterWith([&] {
+        return "getCollectionMember " +
+               (collection ? idText(collection->getcDefinition().getID()) : std::string("null")) + " " +
+               memberName.str();
+    });
     if (collection == nullptr) throw std::runtime_error("getCollectionMember: no collection");
-    const std::string where = "getCollectionMember: collection " + objectText(collection->getcDefinition());
+    const auto where = [&] { return "getCollectionMember: collection " + objectText(collection->getcDefinition()); };
     CDDMemberSet* members = collection->getMemberSet();
-    if (members == nullptr) throw std::runtime_error(where + " has no members");
+    if (members == nullptr) throw std::runtime_error(where() + " has no members");
     const CDDMember* member = members->getItem(memberName);
-    if (member == nullptr) throw std::runtime_error(where + " has no member " + memberName.str());
+    if (member == nullptr) throw std::runtime_error(where() + " has no member " + memberName.str());
     if (member->definition() == nullptr)
-        throw std::runtime_error(where + ": member " + memberName.str() + " names no object");
+        throw std::runtime_error(where() + ": member " + memberName.str() + " names no object");
     return calculate(hostContext, registered(member->definition()->getID(), "getCollectionMember")).release();
 }
 
 CDDCommonVariant* RefHost::getCurrentValue(int hostContext, CDDDefinition* variable) {
-    enter("getCurrentValue " + (variable ? idText(variable->getID()) : std::string("null")));
+    enterWith([&] { return "getCurrentValue " + (variable ? idText(variable->getID()) : std::string("null")); });
     if (variable == nullptr) throw std::runtime_error("getCurrentValue: no definition");
     const CDDCommonVariant* set = value(variable->getID());
     return set ? new CDDCommonVariant(*set) : new CDDCommonVariant(0);
@@ -177,7 +196,7 @@ const CDDObject* RefHost::object(long id) const {
 }
 
 const CDDObject* RefHost::findObject(std::string_view name) const {
-    auto it = m_byName.find(std::string(name));
+    auto it = m_byName.find(name);
     return it == m_byName.end() ? nullptr : object(it->second);
 }
 

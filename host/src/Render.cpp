@@ -12,7 +12,7 @@ namespace {
 
 std::string text(const CStrPP& s) { return cp1252ToUtf8(s.str()); }
 
-std::string name(const CDDDefinition& d) { return text(d.getName()); }
+std::string name(const CDDDefinition& d) { return text(d.name()); }
 
 // A number for JSON: non-finite values, which JSON cannot hold, as the
 // texts "Infinity", "-Infinity" and "NaN".
@@ -250,7 +250,7 @@ void collectionJson(Json& j, const CDDCollection& c) {
         Json list = Json::array();
         for (int i = 0; i < c.memberSet()->count(); ++i) {
             const CDDMember& member = c.memberSet()->at(i);
-            Json entry{{"name", text(member.getName())}};
+            Json entry{{"name", text(member.name())}};
             if (member.definition() != nullptr) entry["definition"] = name(*member.definition());
             if (member.description()) entry["description"] = text(*member.description());
             if (member.help()) entry["help"] = text(*member.help());
@@ -587,6 +587,21 @@ std::string runReportText(const MethodRunReport& report) {
     out += std::string(j["abortMethods"].empty() ? " (none)" : "") + "\n";
     out += "errors:" + std::string(j["errors"].empty() ? " (none)" : "") + "\n";
     for (const Json& error : j["errors"]) out += "  " + quoted(error.get<std::string>()) + "\n";
+    return out;
+}
+
+std::string nestedDump(const Json& j, int depth) {
+    const std::string text = j.dump(2);
+    const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        out.append(text, start, end + 1 - start);
+        out += indent;
+        start = end + 1;
+    }
+    out.append(text, start);
     return out;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace ddhost {
@@ -22,7 +21,12 @@ T readAt(const std::string& file, std::size_t offset) {
 std::vector<std::string> readModuleResources(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path);
-    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string file;
+    std::vector<char> block(std::size_t{1} << 16);
+    do {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        file.append(block.data(), static_cast<std::size_t>(in.gcount()));
+    } while (in);
 
     const auto header = readAt<Elf64_Ehdr>(file, 0);
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64)

@@ -1,4 +1,7 @@
-// Interfaces that a host gives the attribute calculation module.
+// Interfaces that a host gives the attribute calculation module.  The host
+// implements them; the module calls them on the thread of the request that
+// it runs.  Lifecycle, null answers, exceptions, ownership and texts: see
+// attrcalc/exports.h.
 #pragma once
 
 #include "ddlib/ddlib.h"
@@ -8,31 +11,45 @@ class IMethodBuiltins;
 // The host's object registry: it receives the defined objects and the
 // registrations, and answers for instances and current values.  Owned by
 // the host; the module asks for it anew before each use and never keeps or
-// deletes it.
+// deletes it.  An exception that an operation throws passes through the
+// module to the host.
 class IObjectRegistry {
 public:
     virtual ~IObjectRegistry() = default;
 
     // Keeps a copy of the object; the caller deletes its own right after.
+    // Called once per object by DefineObjects, and again for each object
+    // when DefineObjects runs again after one that ended early: the new
+    // object then replaces the one kept.
     virtual void addObject(CDDObject* object) = 0;
     // The variables that one command transaction sends / receives.  The
     // registry copies what it keeps; the caller deletes both arguments
     // right after the call.
     virtual void putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) = 0;
     virtual void putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) = 0;
-    // The relations whose content depends on the item's value.
+    // The relations whose content depends on the item's value.  Both
+    // arguments stay the caller's.
     virtual void putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relations) = 0;
-    // New objects, owned by the caller.
+    // New objects, owned by the caller, which deletes them before its request
+    // returns: an instance of the block or collection (a collection with its
+    // member set, as its attribute request fills it), and the object that the
+    // collection instance's member of that name stands for.  The definitions
+    // and the collection passed in stay the caller's.  A null answer ends the
+    // request (attrcalc/exports.h, "What the host answers").
     virtual CDDBlock* getBlockInstance(int hostContext, CDDDefinition* block) = 0;
     virtual CDDCollection* getCollectionInstance(int hostContext, CDDDefinition* collection) = 0;
     virtual CDDObject* getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) = 0;
-    // A new value, owned by the caller: the variable's current value.
+    // A new value, owned by the caller: the variable's current value, of any
+    // kind (the module compares it with the object library's operators, or
+    // uses its text).  Asked anew for every use; the module keeps no value
+    // between calls.  A null answer ends the request.
     virtual CDDCommonVariant* getCurrentValue(int hostContext, CDDDefinition* variable) = 0;
 };
 
 // Where the module's error reports go.  The module reaches it through
-// IAttributeCalcHost::getErrorLog, then reportError with the text; it uses
-// nothing that comes back.  Owned by the host.
+// IAttributeCalcHost::getErrorLog, then reportError with the text (Windows-
+// 1252, beginning with ":   0,  0 : "); it uses nothing that comes back.
+// Owned by the host.
 class IHostErrorLog {
 public:
     virtual ~IHostErrorLog() = default;
@@ -45,9 +62,12 @@ class IAttributeCalcHost {
 public:
     virtual ~IAttributeCalcHost() = default;
 
-    // A new builtins object for one method run, owned by the method body,
-    // which deletes it to end the run.
+    // A new builtins object for one method run, owned by the run, which
+    // deletes it to end the run, before ExecuteMethod returns.  Null: the
+    // run is reported and answers -1.
     virtual IMethodBuiltins* createMethodBuiltins(int hostContext) = 0;
+    // Null ends the request (attrcalc/exports.h, "What the host answers").
     virtual IObjectRegistry* getObjectRegistry() = 0;
+    // Null: the report is dropped.
     virtual IHostErrorLog* getErrorLog() = 0;
 };

@@ -1,21 +1,45 @@
 // The calculation object: the interface through which a host drives the
 // module.  The order of the operations is the contract between host and
-// module.
+// module: a host compiled against this header calls them by their place in
+// the table.  Lifecycle, requests, null answers, exceptions, ownership,
+// texts and threads: see attrcalc/exports.h.
 #pragma once
 
 #include "ddlib/ddlib.h"
 #include "attrcalc/IAttributeCalcHost.h"
 
-// The eighteen CalculateAttributes operations behave alike: each answers the
-// attributes of any object (the host chooses which one it calls); they are
-// numbered by their place in the table.
+// Made by GetAttributeCalculation and deleted by the host through the
+// virtual destructor, which frees the module's definitions and calls nothing
+// of the host.  Call order: Init, DefineObjects, requests, Exit, delete.
+//
+// The eighteen CalculateAttributes operations behave alike: each fills the
+// object it was given with its attributes, whatever its kind (the host
+// chooses which operation it calls), and returns that same object; they are
+// numbered by their place in the table.  `hostContext` is the host's own
+// value for the request, handed back unchanged to every host operation that
+// the request calls.
 class IAttributeCalculation {
 public:
     virtual ~IAttributeCalculation() = default;
+    // Keeps `host` until Exit (never deleted by the module) and reads the
+    // module's setting.  Called once, first.
     virtual void Init(IAttributeCalcHost* host) = 0;
+    // True, in every state.
     virtual bool IsAvailable() = 0;
+    // Drops the host interface; requests from then on are answered as before
+    // Init.  The definitions stay until the object is deleted.
     virtual void Exit() = 0;
+    // Defines the 865 objects into the host's registry (addObject), then
+    // registers each command transaction's request and reply variables and
+    // the value-dependent relations.  Done once it completed; does nothing
+    // without a host, once done, or while it runs.  One that ends early
+    // releases what it made, and the next call defines again.
     virtual void DefineObjects() = 0;
+    // Attribute requests: fill `object` and return it.  Unchanged for an
+    // identifier outside 1 to 865, an object whose class is not its
+    // identifier's kind, or before DefineObjects has completed; null for
+    // null.  A null from the host ends the request: the object is returned
+    // as it stands.
     virtual CDDObject* CalculateAttributes1(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes2(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes3(int hostContext, CDDObject* object) = 0;
@@ -25,9 +49,21 @@ public:
     virtual CDDObject* CalculateAttributes7(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes8(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes9(int hostContext, CDDObject* object) = 0;
+    // The three validity requests (menus here, methods after
+    // CalculateAttributes10, variables after CalculateAttributes15): whether
+    // the object is valid now.  False for an identifier of another kind (reported unless
+    // negative), for null (reported), before DefineObjects has completed,
+    // and when the host answers null where an object is needed (reported).
     virtual bool CalculateMenuValidity(int hostContext, CDDObject* menu) = 0;
     virtual CDDObject* CalculateAttributes10(int hostContext, CDDObject* object) = 0;
     virtual bool CalculateMethodValidity(int hostContext, CDDObject* method) = 0;
+    // Runs the method on a builtins object that it asks the host for
+    // (IMethodBuiltins.h) and answers the run's result (-2: aborted).  -1
+    // when the method cannot run: not a method (reported unless the
+    // identifier is negative), null (reported), before DefineObjects has
+    // completed, no builtins object or input the method cannot use
+    // (reported), a null from the host where an object is needed (reported).
+    // `methodArgument` and `ignoreAbort` go to the run unchanged.
     virtual int ExecuteMethod(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort) = 0;
     virtual CDDObject* CalculateAttributes11(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes12(int hostContext, CDDObject* object) = 0;

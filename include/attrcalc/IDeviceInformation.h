@@ -1,10 +1,14 @@
 // The information object: identity texts and numbers of the device and of
 // the module, and the names of the objects that play standard roles.
+// Ownership, texts and threads: see attrcalc/exports.h.
 #pragma once
 
 #include "ddlib/ddlib.h"
 
-// Texts are returned as new copies.
+// Made by GetInformation, owned by the host, which deletes it before it
+// unloads the module; it needs no calculation object.  Texts are returned
+// as new copies, in Windows-1252; a role, index or name that the module
+// does not know gives the empty text.
 class IDeviceInformation {
 public:
     virtual ~IDeviceInformation() = default;

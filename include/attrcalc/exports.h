@@ -1,6 +1,186 @@
-// The module's exported functions.  They are plain C functions, found by
-// name (dlsym).  The numbers in brackets are their export ordinals, kept as
-// documentation: ELF has none.
+// The attribute calculation module: its exports, and the contract between the
+// module and a host.  The other headers of attrcalc/ refer to the sections
+// below.
+//
+// The module is a shared library with five plain C exports (declared at the
+// end of this file).  A host loads it, asks it for a calculation object and
+// drives that object through IAttributeCalculation (IAttributeCalculation.h).
+// The module calls back into the host through IAttributeCalcHost and the
+// interfaces it hands out (IAttributeCalcHost.h), and during a method run
+// through the builtins object (IMethodBuiltins.h).  Objects, texts and values
+// are classes of the object library (ddlib/ddlib.h, libddlib.so).
+//
+// Building a host
+// ---------------
+// - C++20, as the module and the object library are built (g++ 12 on
+//   Linux); the headers themselves need C++17 at least.
+// - The object library's classes pass between host and module by pointer and
+//   by reference, hold standard-library members (std::string, std::vector,
+//   std::map, std::optional) and have inline operations.  Host, module and
+//   object library must therefore share one C++ ABI: the same compiler
+//   family, the same libstdc++ with its default ABI (the C++11 std::string),
+//   exceptions and RTTI on.  Link libddlib.so and the C++ run time
+//   dynamically (no -static-libstdc++): the process then holds one object
+//   library, which the module finds already loaded, and one heap, and
+//   exceptions pass between host and module.
+// - Objects are made with new on one side and deleted with delete on the
+//   other, always through their virtual destructors.
+// - A `long` in these interfaces is 64 bits wide but has 32-bit meaning: the
+//   object library cuts it to its low 32 bits (ddlib.h).
+// - Load the module with dlopen (RTLD_NOW | RTLD_LOCAL) and find each export
+//   by name with dlsym; the PFN_ types below are their types.  The module
+//   needs libddlib.so and libwinplat.so (the Windows stand-ins), which it
+//   looks for beside itself.  Use the calculation and information objects
+//   only through their interfaces: the module exports no other symbol, so
+//   no dynamic_cast or typeid reaches its own classes.
+//
+// Lifecycle and call order
+// ------------------------
+//   1. Load the module.
+//   2. GetAttributeCalculation: a new calculation object, owned by the host.
+//      Several may exist at once; each is independent.
+//   3. Init(host), once: the module keeps the host interface until Exit and
+//      reads its one setting (the environment variable
+//      DTM_WRITE_LOCK_RELEASE_CODE).
+//   4. DefineObjects(), once: the 865 objects go to the host's registry
+//      (addObject), then the variables that each command transaction sends
+//      and receives and the relations that depend on a variable's value.
+//   5. Requests: any number of attribute, validity and execute requests, in
+//      any order.
+//   6. Exit(): the module drops the host interface; the host may destroy it
+//      from then on.
+//   7. Delete the calculation object (its virtual destructor): it frees its
+//      own definitions and calls nothing of the host; the objects in the
+//      host's registry are not touched.
+//   8. Unload, once no object whose code lies in the module is left: every
+//      calculation object and information object deleted.  Objects of the
+//      object library stay valid after the unload, also those the module
+//      made (their code lies in the object library).
+//
+// IsAvailable answers true in every state.  GetAttributeCalcDataCategory,
+// GetInformation, DllRegisterServer and DllUnregisterServer need no
+// calculation object.
+//
+// Out of this order:
+// - DefineObjects before Init or after Exit does nothing; so does a call
+//   after one that completed, and a call made from inside a running one (by
+//   the host, from addObject).
+// - DefineObjects counts as done only when it completed.  One that ends
+//   early (an exception of the host or of memory allocation, which passes on
+//   to the host, or a null answer of the host, which is reported) releases
+//   the definitions it made, and the next call defines every object again:
+//   the registry then receives objects that it may hold already from the
+//   call that ended early, and replaces them.
+// - A request before Init, before DefineObjects has completed or after Exit
+//   runs no builder, rule or method: an attribute request returns the object
+//   unchanged, a validity request answers false, ExecuteMethod answers -1.
+//   An identifier of the wrong kind is still reported when the module has a
+//   host (see Requests).
+//
+// Requests
+// --------
+// - The host passes one object of its registry: a copy of what addObject
+//   received, or an object of the same class with the same definition.  The
+//   module reads its identifier (getcDefinition().getID(), 1 to 865) and
+//   hands `hostContext`, which it never interprets, back unchanged to every
+//   host operation that it calls for the request.
+// - An attribute request (any of the eighteen CalculateAttributes
+//   operations; they behave alike) fills the object it was given and returns
+//   it: the same pointer, never a new object.  It sets every attribute from
+//   scratch and ends with putAttributesAvailable(true).  An identifier below
+//   1 or above 865, or an object whose class is not its identifier's kind,
+//   comes back unchanged without a report.
+// - A validity request answers whether the variable, menu or method is valid
+//   now.  An identifier that is not one of the operation's kind is reported
+//   and answered false; a negative one is answered false without a report.
+// - ExecuteMethod runs the method (see IMethodBuiltins.h) and answers its
+//   result: what the builtins object's getResult answers at the end of the
+//   run, which the module sets to -2 when the run was aborted.  It answers
+//   -1 when the method cannot run: an identifier that is not a method's
+//   (reported; a negative one without a report), no builtins object, or
+//   input that the method cannot use (a named parameter that it needs, the
+//   module's setting), each reported.  A method's arguments from the host
+//   are the named parameters of the method object's definition
+//   (getNamedParameters); only method_set_tab_entry reads one, the first.
+// - A null object is answered like an identifier out of range: an attribute
+//   request returns the null, a validity request answers false and
+//   ExecuteMethod -1, each with the report it gives such an identifier.
+// - Nothing of a request stays in the calculation object, so requests may
+//   nest: a host operation may call back into the calculation object, for
+//   example to calculate the attributes of an instance it returns.
+//
+// What the host answers
+// ---------------------
+// - Exceptions: the module catches nothing that the host or the allocator
+//   throws, apart from the int that ends a method run (IMethodBuiltins.h).
+//   The exception passes through the module unchanged to the host, after
+//   everything that the request made or was given has been freed; the
+//   calculation object stays usable.  Nothing crosses the C exports: they
+//   catch every exception and answer null or an error code.
+// - Null answers: a null from the host where the module needs an object (the
+//   registry, a current value, a block or collection instance, a collection
+//   member) ends the request cleanly: what it made is freed, the null is
+//   reported through the error log, and the request answers the object as
+//   it stands (some attributes may be set), false from a validity request or
+//   -1 from ExecuteMethod.  A null error log means the report is dropped.  A
+//   null builtins object ends the method run before it begins (reported,
+//   -1).
+// - Error reports are texts that begin with ":   0,  0 : " and go to the
+//   error log's reportError; the module uses nothing that comes back.
+//
+// Ownership
+// ---------
+// What the module hands the host:
+// - The calculation object and the information object: the host's; delete
+//   each before unloading the module.
+// - The object given to addObject and the arguments of putRequestVariables,
+//   putReplyVariables and putDependentRelations: the module's, deleted right
+//   after the call.  The host copies what it keeps (clone, copy
+//   constructors) and keeps no pointer.
+// - Definitions that the module passes to host operations (the variable of
+//   getCurrentValue, the block of getBlockInstance, the method of
+//   beginMethod, ...) and texts passed by reference: valid during the call.
+// - The collection of a method's locals (putLocals): the builtins object's
+//   once the call returns; a call that throws leaves it with the module.
+// - The data-category table: the module's, valid while it is loaded.
+// What the host hands the module:
+// - The host interface given to Init: the host's, never deleted by the
+//   module; it must live until Exit.  The registry and the error log: the
+//   host's, asked for anew before each use, never kept or deleted.
+// - What getBlockInstance, getCollectionInstance, getCollectionMember and
+//   getCurrentValue return: a new object on the heap each time, owned by the
+//   module from then on, which deletes it before the request returns.  It
+//   must not be an object that the host keeps.
+// - The builtins object from createMethodBuiltins: owned by the method run,
+//   which deletes it to end the run, on every way out, before ExecuteMethod
+//   returns.
+// - The object of a request: stays the host's; the module fills it and
+//   returns it.
+//
+// Texts
+// -----
+// A CStrPP holds single-byte text.  Every text the module gives (labels,
+// helps, descriptions, units, formats, identity texts, error reports, the
+// prompts, messages and options of a method run) is Windows-1252: bytes 0x80
+// to 0x9F are that code page's characters (0x80 is the euro sign), not
+// control characters.  Object names are ASCII.  Texts that the host gives
+// the module (a current value that becomes a label, named parameters) are
+// taken as Windows-1252 as well and passed on unchanged.
+//
+// A text for the user carries its languages in one CStrPP: the English text
+// first, then sections introduced by "|de|", "|fr|", "|it|" and "|es|", in
+// this order.  Any section may be missing (many texts have English and
+// German only; unit symbols and makers' names are one text for all
+// languages), and the text before a tag keeps its trailing blanks.  One
+// method text marks its Spanish section with "|sp|".  Texts may hold line
+// feeds.
+//
+// Threads
+// -------
+// The module starts no threads and takes no locks.  Every call runs to its
+// end on the caller's thread; a method run waits for the user only inside
+// the host's builtins operations.  Nothing in the module is guarded: call it
+// from one thread at a time.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +188,8 @@
 #include "attrcalc/IAttributeCalculation.h"
 #include "attrcalc/IDeviceInformation.h"
 
+// The exports.  The numbers in brackets are their export ordinals, kept as
+// documentation: ELF has none.
 extern "C" {
 // [3] Creates the module's registry key with its values.  0 on success, a
 // non-zero error code (0x80040201) when the registry cannot be written.
@@ -17,7 +199,7 @@ std::int32_t DllRegisterServer(void);
 std::int32_t DllUnregisterServer(void);
 // [5] Writes the address of the table of 866 two-byte data categories,
 // indexed by object identifier, and the count 866.  A null output pointer
-// is ignored.
+// is ignored.  The table stays valid while the module is loaded.
 void GetAttributeCalcDataCategory(const std::uint16_t** table, int* count);
 // [6] A new calculation object, owned by the caller (null when memory runs
 // out).

@@ -33,8 +33,8 @@ CDDObject* buildCommand(CAttributeCalculation& calc, int hostContext, CDDObject*
     auto* command = static_cast<CDDCommand*>(object);
     CTempObjectList temps;
 
-    CDDBlock* block =
-        temps.keep(calc.m_host->getObjectRegistry()->getBlockInstance(hostContext, calc.m_definitions[row.block]));
+    CDDBlock* block = temps.keep(calc.answered(
+        calc.registry().getBlockInstance(hostContext, calc.m_definitions[row.block]), "block instance"));
     command->putBlock(*block);
 
     auto index = std::make_unique<CDDIndex>(row.index);

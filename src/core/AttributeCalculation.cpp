@@ -7,12 +7,7 @@
 CAttributeCalculation::CAttributeCalculation() : m_host(nullptr), m_builders(), m_definitions() {}
 
 CAttributeCalculation::~CAttributeCalculation() {
-    for (int id = 0; id < DD_TABLE_SIZE; ++id) {
-        if (m_definitions[id]) {
-            delete m_definitions[id];
-            m_definitions[id] = nullptr;
-        }
-    }
+    releaseDefinitions();
     m_host = nullptr;
 }
 
@@ -36,15 +31,21 @@ void CAttributeCalculation::initBuilderTable() {
 void CAttributeCalculation::OnInit() {}
 
 CDDObject* CAttributeCalculation::CalculateAttributes(int hostContext, CDDObject* object) {
+    // No object is answered like an identifier outside the table: the null
+    // comes back.
+    if (object == nullptr) return object;
     const long id = object->getcDefinition().getID();
     const DDObjectEntry* entry = objectEntry(id);
     if (!entry) return object;
-    // A request before Init or DefineObjects, or after Exit, has no host or
-    // definitions to work with; an object of another class than its
-    // identifier's kind would reach a builder that misreads it.  Both come
-    // back unchanged.
-    if (!m_host || !m_builders[id] || !m_definitions[id] || object->classKind() != entry->kind) return object;
-    return (this->*m_builders[id])(hostContext, object);
+    // A request before Init or before DefineObjects has completed, or after
+    // Exit, has no host or definitions to work with; an object of another
+    // class than its identifier's kind would reach a builder that misreads
+    // it.  Both come back unchanged.
+    if (!m_host || !m_builders[id] || !defined() || object->classKind() != entry->kind) return object;
+    // A null from the host ends the build: the object comes back as far as
+    // it was built.
+    const AttributeBuilder builder = m_builders[id];
+    return hostRequest(object, [&] { return (this->*builder)(hostContext, object); });
 }
 
 int CAttributeCalculation::ExecuteMethod(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort) {
@@ -63,13 +64,14 @@ int CAttributeCalculation::ExecuteMethod(int hostContext, CDDObject* method, int
 #undef DD_OBJECT
     };
 
-    const long id = method->getcDefinition().getID();
+    // No method is answered like an identifier outside the table.
+    const long id = method ? method->getcDefinition().getID() : DD_TABLE_SIZE;
     if (id < 0) return -1;
     if (id > DD_OBJECT_COUNT || !kStubs[id]) {
         reportError(CStrPP(":   0,  0 : illegal method ID (execute)"));
         return -1;
     }
     // Without a host or definitions a method cannot run.
-    if (!m_host || !m_definitions[id]) return -1;
-    return (this->*kStubs[id])(hostContext, method, methodArgument, ignoreAbort);
+    if (!m_host || !defined()) return -1;
+    return hostRequest(-1, [&] { return (this->*kStubs[id])(hostContext, method, methodArgument, ignoreAbort); });
 }

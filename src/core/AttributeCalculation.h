@@ -35,6 +35,16 @@
     int run_##fn(int pointIndex, int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort, \
                  IAttributeCalcHost* host);
 
+// A host that answers null where the module needs an object (its registry,
+// a current value, a block or collection instance, a collection member)
+// ends the request it met it in.  The shared helpers throw this where the
+// null is met; the operation that the host called catches it, reports
+// ":   0,  0 : the host answered no <missing>" and answers as for an
+// object it does not know.  It never passes to the host.
+struct CMissingHostObject {
+    const char* missing;  // what the host did not answer, e.g. "current value"
+};
+
 class CAttributeCalculation : public IAttributeCalculation {
 public:
     // A builder sets every attribute of its object and returns it.  One
@@ -117,22 +127,52 @@ public:
     // `collection` and for its member `member`, keeps both in `temps` and
     // returns the definition of the variable that the member stands for
     // (the member object's, valid while `temps` holds it).  Both registry
-    // calls are made anew on every lookup.  When the registry answers no
-    // member object, the answer is null: the caller skips what it would
-    // have set with the definition.
+    // calls are made anew on every lookup.  No instance or no member object
+    // ends the request (CMissingHostObject); a member object without a
+    // definition answers null, and the caller skips what it would have set
+    // with the definition.
     CDDDefinition* lookupMember(int hostContext, CTempObjectList& temps, int collection, const char* member);
     // Member-text lookup of a menu item: asks the registry for a second
     // instance of the collection, puts the member's description and then its
-    // help on the item, and deletes that instance before returning.  When
-    // the instance has no member set or no member of that name, nothing is
-    // put.
+    // help on the item, and deletes that instance before returning.  No
+    // instance ends the request; when the instance has no member set or no
+    // member of that name, nothing is put.
     void putMemberTexts(int hostContext, CDDMenuItem& item, int collection, const char* member);
     // Reads the current value of the variable with this definition (a
     // definition-table entry or a member's definition) and keeps it.
     CDDCommonVariant* readValueOf(int hostContext, CTempObjectList& temps, CDDDefinition* variable);
 
-    // Reports an error text to the host (through its error log).
+    // Reports an error text to the host through its error log; without a
+    // host or an error log there is no report.
     void reportError(const CStrPP& text);
+
+    // The host's registry, asked anew on every call.  A host that answers
+    // none ends the request.
+    IObjectRegistry& registry();
+    // What the host answered where an object is needed: null ends the
+    // request, reporting `missing` ("current value", ...).
+    template <class T>
+    static T* answered(T* object, const char* missing) {
+        if (object == nullptr) throw CMissingHostObject{missing};
+        return object;
+    }
+    // Runs one request that the host made: when the host answers null where
+    // an object is needed, the request ends there, the null is reported and
+    // `fallback` is the answer.  Everything else passes to the host.
+    template <class Answer, class Request>
+    Answer hostRequest(Answer fallback, Request request) {
+        try {
+            return request();
+        } catch (const CMissingHostObject& fault) {
+            reportMissing(fault);
+            return fallback;
+        }
+    }
+    void reportMissing(const CMissingHostObject& fault);
+
+    // True once DefineObjects has completed: only then does every object
+    // have its definition, and requests are answered.
+    bool defined() const { return m_definition == Definition::COMPLETE; }
 
     // The registrations that DefineObjects makes after the last object.
     void registerCommandTransactions();
@@ -173,6 +213,13 @@ private:
     // Defines every object of one kind, in ascending identifier order.
     void defineKind(enumDDObjectKind kind);
     void defineObject(const DDObjectEntry& entry);
+    // Deletes every definition; the objects count as not defined.
+    void releaseDefinitions();
 
-    bool m_defined = false;
+    // Where DefineObjects stands.  Only a pass that completed counts: one
+    // that ends early releases its definitions, and the next call defines
+    // again.  While a pass runs, requests (and a second DefineObjects) are
+    // answered as before it.
+    enum class Definition { NONE, RUNNING, COMPLETE };
+    Definition m_definition = Definition::NONE;
 };

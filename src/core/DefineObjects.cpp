@@ -4,26 +4,53 @@
 #include "core/AttributeCalculation.h"
 
 void CAttributeCalculation::DefineObjects() {
-    // Without a host there is no registry to define into; a second call
-    // would define every object again and leak the first definitions.
-    if (!m_host || m_defined) return;
-    m_defined = true;
+    // Without a host there is no registry to define into; once defined, a
+    // second call would define every object again and leak the first
+    // definitions; a call from the host while a pass runs would do the same.
+    if (!m_host || m_definition != Definition::NONE) return;
+    m_definition = Definition::RUNNING;
 
-    defineVariableLists();
-    defineBlocks();
-    defineConnections();
-    defineItemArrays();
-    defineArrays();
-    defineRecords();
-    defineVariables();
-    defineCommands();
-    defineMenus();
-    defineMethods();
-    defineCollections();
-    defineRelations();
-    defineResponseCodes();
-    registerCommandTransactions();
-    registerDependentRelations();
+    // A pass that ends early (an exception, which passes on to the host, or
+    // a registry that the host does not answer, which is reported) releases
+    // its definitions: the module counts as not defined, and the next call
+    // defines again.  The objects handed over stay the registry's.
+    bool completed = false;
+    try {
+        completed = hostRequest(false, [this] {
+            defineVariableLists();
+            defineBlocks();
+            defineConnections();
+            defineItemArrays();
+            defineArrays();
+            defineRecords();
+            defineVariables();
+            defineCommands();
+            defineMenus();
+            defineMethods();
+            defineCollections();
+            defineRelations();
+            defineResponseCodes();
+            registerCommandTransactions();
+            registerDependentRelations();
+            return true;
+        });
+    } catch (...) {
+        releaseDefinitions();
+        throw;
+    }
+    if (completed) {
+        m_definition = Definition::COMPLETE;
+    } else {
+        releaseDefinitions();
+    }
+}
+
+void CAttributeCalculation::releaseDefinitions() {
+    for (CDDDefinition*& definition : m_definitions) {
+        delete definition;
+        definition = nullptr;
+    }
+    m_definition = Definition::NONE;
 }
 
 // Kinds that this device description does not use define nothing.
@@ -87,5 +114,5 @@ void CAttributeCalculation::defineObject(const DDObjectEntry& entry) {
         for (int flag = 0; flag < DD_CLASS_FLAG_COUNT; ++flag)
             variable->getClass()->putClassInfo(flag, (entry.classMask >> flag) & 1u);
     }
-    m_host->getObjectRegistry()->addObject(object.get());
+    registry().addObject(object.get());
 }

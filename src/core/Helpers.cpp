@@ -52,7 +52,16 @@ CDDCommonVariant CAttributeCalculation::selectValue(int hostContext, CTempObject
 }
 
 void CAttributeCalculation::reportError(const CStrPP& text) {
-    if (m_host) m_host->getErrorLog()->reportError(text);
+    if (m_host == nullptr) return;
+    if (IHostErrorLog* log = m_host->getErrorLog()) log->reportError(text);
+}
+
+IObjectRegistry& CAttributeCalculation::registry() {
+    return *answered(m_host->getObjectRegistry(), "object registry");
+}
+
+void CAttributeCalculation::reportMissing(const CMissingHostObject& fault) {
+    reportError(CStrPP(":   0,  0 : the host answered no ") + fault.missing);
 }
 
 CDDObject* CAttributeCalculation::attributesNotBuiltYet(CDDObject* object) {

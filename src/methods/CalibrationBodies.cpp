@@ -1,6 +1,7 @@
 // Level calibration: the post-edit action of the calibration type, the entry
 // of the empty and full calibration points, and the post-read actions that
 // give the two local dry-calibration unit variables their only unit code.
+#include "methods/DeviceCodes.h"
 #include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
 
@@ -10,9 +11,7 @@ namespace {
 // calibrates in the dry-calibration unit.
 constexpr long kCalibrationLevel = 1;
 // The unit code of "%", the unit of calibration type 2.
-constexpr long kUnitPerCent = 1342;
 // The unit code of "m".
-constexpr long kUnitMeter = 1010;
 
 // meth_post_edit_trans1_calibration_type: while offline, the unit of the
 // primary value follows the calibration type.

@@ -1,14 +1,11 @@
 // The device resets: each puts a reset code into phys_factory_reset and sends
 // it with write_phys_factory_reset, then saves the values twice.
+#include "methods/DeviceCodes.h"
 #include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
 
 namespace {
 
-// The reset codes that the device accepts in phys_factory_reset.
-constexpr int kResetParameters = 1;
-constexpr int kResetWarmStart = 2506;
-constexpr int kResetAddress = 2712;
 
 // Sends what phys_factory_reset holds.
 void sendFactoryReset(CMethodRun& run) {

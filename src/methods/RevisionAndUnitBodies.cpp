@@ -2,13 +2,11 @@
 // analog-input block's output the unit and range of the measured value.
 #include <cstdint>
 
+#include "methods/DeviceCodes.h"
 #include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
 
 namespace {
-
-// The unit code whose unit text is "%".
-constexpr long kPercentUnit = 1342;
 
 // The second to sixth character codes of the revision text.
 constexpr int kRevisionCharacters[] = {ID_phys_software_rev_001, ID_phys_software_rev_002, ID_phys_software_rev_003,
@@ -65,7 +63,7 @@ void unitToBusOffline(CMethodRun& run) {
         switch (run.getIntValue(ID_trans1_calibration_type).getInt()) {
         case 0: copyOutputUnit(run, ID_trans1_dry_calibration_unit_V3H1); break;
         case 1: copyOutputUnit(run, ID_trans1_level_unit); break;
-        case 2: run.assignLong(ID_func1_AI_out_unit, kPercentUnit); break;
+        case 2: run.assignLong(ID_func1_AI_out_unit, kUnitPerCent); break;
         default: break;  // the output unit keeps its value
         }
     }

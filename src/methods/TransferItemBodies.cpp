@@ -1,4 +1,5 @@
 // The "Transfer" items of the reset dialog and of the linearisation pages.
+#include "methods/DeviceCodes.h"
 #include "methods/SharedStatements.h"
 
 namespace {
@@ -11,8 +12,8 @@ struct DDResetName {
 };
 
 constexpr DDResetName kResetNames[] = {
-    {2506, "phys_device_reset_cmd"},
-    {2712, "factory_reset_ADDRESS"},
+    {kResetWarmStart, "phys_device_reset_cmd"},
+    {kResetAddress, "factory_reset_ADDRESS"},
 };
 
 // method_set_qn: names the reset that the user chose, then saves the values.

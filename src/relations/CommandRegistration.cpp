@@ -20,8 +20,8 @@ void CAttributeCalculation::registerCommandTransactions() {
         for (int i = 0; i < row.itemCount; ++i)
             if (row.items[i].kind == DD_ITEM_REFERENCE) variables.Insert(*m_definitions[row.items[i].value]);
 
-        m_host->getObjectRegistry()->putRequestVariables(transaction.get(), request.get());
-        m_host->getObjectRegistry()->putReplyVariables(transaction.get(), reply.get());
+        registry().putRequestVariables(transaction.get(), request.get());
+        registry().putReplyVariables(transaction.get(), reply.get());
 
         // The registry has copied what it keeps.
         request.reset();

@@ -71,7 +71,7 @@ void registerItem(IObjectRegistry& registry, CDDDefinition** definitions, int it
 
 // One registry serves all the registrations.
 void CAttributeCalculation::registerDependentRelations() {
-    IObjectRegistry& registry = *m_host->getObjectRegistry();
+    IObjectRegistry& registry = this->registry();
     for (const DDDependentSet& set : kDependentSets)
         registerItem(registry, m_definitions, set.item, set.relations, set.count);
     for (const DDIdRun& run : kIndependentItems) {

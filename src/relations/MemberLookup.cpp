@@ -6,19 +6,20 @@
 
 CDDDefinition* CAttributeCalculation::lookupMember(int hostContext, CTempObjectList& temps, int collection,
                                                    const char* member) {
-    CDDCollection* instance =
-        temps.keep(m_host->getObjectRegistry()->getCollectionInstance(hostContext, m_definitions[collection]));
-    CDDObject* object =
-        temps.keep(m_host->getObjectRegistry()->getCollectionMember(hostContext, instance, CStrPP(member)));
-    return object ? object->getDefinition() : nullptr;
+    CDDCollection* instance = temps.keep(
+        answered(registry().getCollectionInstance(hostContext, m_definitions[collection]), "collection instance"));
+    CDDObject* object = temps.keep(
+        answered(registry().getCollectionMember(hostContext, instance, CStrPP(member)), "collection member"));
+    // A member object that stands for no variable leaves nothing to set.
+    return object->getDefinition();
 }
 
 void CAttributeCalculation::putMemberTexts(int hostContext, CDDMenuItem& item, int collection, const char* member) {
     // The second instance is the builder's alone and goes as soon as the
     // texts are copied; the member found in it goes with it.
     std::unique_ptr<CDDCollection> instance(
-        m_host->getObjectRegistry()->getCollectionInstance(hostContext, m_definitions[collection]));
-    CDDMemberSet* members = instance ? instance->getMemberSet() : nullptr;
+        answered(registry().getCollectionInstance(hostContext, m_definitions[collection]), "collection instance"));
+    CDDMemberSet* members = instance->getMemberSet();
     CDDMember* found = members ? members->getItem(CStrPP(member)) : nullptr;
     if (found) {
         item.putDescription(found->getDescription());
@@ -29,5 +30,5 @@ void CAttributeCalculation::putMemberTexts(int hostContext, CDDMenuItem& item, i
 
 CDDCommonVariant* CAttributeCalculation::readValueOf(int hostContext, CTempObjectList& temps,
                                                      CDDDefinition* variable) {
-    return temps.keep(m_host->getObjectRegistry()->getCurrentValue(hostContext, variable));
+    return temps.keep(answered(registry().getCurrentValue(hostContext, variable), "current value"));
 }

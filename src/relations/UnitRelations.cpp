@@ -11,7 +11,7 @@ namespace {
 
 // The definition of a variable that a relation names: the table's entry, or
 // the member object's definition, which `temps` keeps alive until the
-// builder returns.  Null when the registry answers no member object.
+// builder returns.  Null when the member object stands for no variable.
 CDDDefinition* resolve(CAttributeCalculation& calc, int hostContext, CTempObjectList& temps,
                        const DDVariableRef& variable) {
     if (variable.member == nullptr) return calc.m_definitions[variable.id];
@@ -19,7 +19,7 @@ CDDDefinition* resolve(CAttributeCalculation& calc, int hostContext, CTempObject
 }
 
 // One comparison: the constant first, then the variable found and its
-// value read anew.  A member that the registry does not answer has no value
+// value read anew.  A member that stands for no variable has no value
 // to compare, and the comparison does not hold.
 bool holds(CAttributeCalculation& calc, int hostContext, CTempObjectList& temps, const DDValueTest& test) {
     const CDDCommonVariant constant(static_cast<int>(test.constant));

@@ -24,19 +24,22 @@ static_assert(sizeof(kValidityRules) / sizeof(kValidityRules[0]) == DD_TABLE_SIZ
 
 bool dispatchValidity(CAttributeCalculation& calculation, enumDDObjectKind kind, const char* message,
                       int hostContext, CDDObject* object) {
-    const CDDDefinition& definition = object->getcDefinition();
-    const long id = definition.getID();
+    // No object is answered like an identifier outside the table, and
+    // reported without a name.
+    const CDDDefinition* definition = object ? &object->getcDefinition() : nullptr;
+    const long id = definition ? definition->getID() : DD_TABLE_SIZE;
     if (id < 0) return false;
     const DDObjectEntry* entry = objectEntry(id);
     if (entry == nullptr || entry->kind != kind) {
         const CStrPP prefix(":   0,  0 : ");
-        calculation.reportError(prefix + message + definition.getName());
+        calculation.reportError(prefix + message + (definition ? definition->getName() : CStrPP()));
         return false;
     }
     // Without a host (before Init, after Exit) or before the objects are
-    // defined, no rule can read a value: nothing is valid.
-    if (calculation.m_host == nullptr || calculation.m_definitions[id] == nullptr) return false;
-    return (calculation.*kValidityRules[id])(hostContext, object);
+    // defined, no rule can read a value: nothing is valid.  A null from the
+    // host ends the rule: not valid.
+    if (calculation.m_host == nullptr || !calculation.defined()) return false;
+    return calculation.hostRequest(false, [&] { return (calculation.*kValidityRules[id])(hostContext, object); });
 }
 
 }  // namespace

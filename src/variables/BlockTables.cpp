@@ -514,3 +514,26 @@ const DDEnumEntry kLimitCodes[] = {
         "|it|Valore costante  "
         "|es|Valor constante"},
 };
+
+const DDEnumEntry kReservedCodes[] = {
+    {250, "Not used  "
+          "|de|Nicht verwendet  "
+          "|fr|Non utilisé  "
+          "|it|Non utilizzato  "
+          "|es|No utilizado"},
+    {251, "None  "
+          "|de|Kein  "
+          "|fr|Aucun  "
+          "|it|Non previsto  "
+          "|es|Sin"},
+    {252, "Unknown  "
+          "|de|Unbekannt  "
+          "|fr|Inconnu  "
+          "|it|Sconosciuto  "
+          "|es|Desconocido"},
+    {253, "Special  "
+          "|de|Sonder  "
+          "|fr|Spécial  "
+          "|it|Speciale  "
+          "|es|Especial"},
+};

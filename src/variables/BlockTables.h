@@ -121,6 +121,10 @@ extern const DDEnumEntry kOutputUncertainCodes[2];
 // Limit codes of a status: OK, below, above, constant (0 to 3).
 extern const DDEnumEntry kLimitCodes[4];
 
+// The codes that close the lists of makers and of block classes: not used
+// (250), none, unknown and special (253).
+extern const DDEnumEntry kReservedCodes[4];
+
 // ---------------------------------------------------------------------------
 // Records that every block that has the parameter describes alike
 // ---------------------------------------------------------------------------

@@ -206,13 +206,6 @@ constexpr DDVariableRecord kVariable_phys_blk_parent_class = {
     .entryCount = ddCount(kParentClasses),
 };
 
-constexpr DDEnumEntry kBlockClasses[] = {
-    {250, "Not used  "
-          "|de|Nicht verwendet  "
-          "|fr|Non utilisé  "
-          "|it|Non utilizzato  "
-          "|es|No utilizado"},
-};
 
 constexpr DDVariableRecord kVariable_phys_blk_class = {
     .type = DD_TYPE_ENUMERATED,
@@ -227,8 +220,8 @@ constexpr DDVariableRecord kVariable_phys_blk_class = {
             "|es|Clase: define la clase del bloque físico, (tipo de aparato)",
     .maxIndex = 0,
     .defaultValue = ddInt(250),
-    .entries = kBlockClasses,
-    .entryCount = ddCount(kBlockClasses),
+    .entries = kReservedCodes,  // "Not used" alone
+    .entryCount = 1,
 };
 
 constexpr DDVariableRecord kVariable_phys_blk_dd_reference = kBlockDdReference;
@@ -465,26 +458,12 @@ constexpr DDEnumEntry kManufacturers[] = {
     {111, "Valcom s.r.l."},
     {112, "US ELECTRIC MOTORS"},
     {113, "Apparatebau Hundsbach"},
-    {250, "Not used  "
-          "|de|Nicht verwendet  "
-          "|fr|Non utilisé  "
-          "|it|Non utilizzato  "
-          "|es|No utilizado"},
-    {251, "None  "
-          "|de|Kein  "
-          "|fr|Aucun  "
-          "|it|Non previsto  "
-          "|es|Sin"},
-    {252, "Unknown  "
-          "|de|Unbekannt  "
-          "|fr|Inconnu  "
-          "|it|Sconosciuto  "
-          "|es|Desconocido"},
-    {253, "Special  "
-          "|de|Sonder  "
-          "|fr|Spécial  "
-          "|it|Speciale  "
-          "|es|Especial"},
+};
+
+// The makers, then the codes that close every such list.
+constexpr DDValueRun kManufacturerRuns[] = {
+    {kManufacturers, ddCount(kManufacturers)},
+    {kReservedCodes, ddCount(kReservedCodes)},
 };
 
 constexpr DDVariableRecord kVariable_phys_device_man_id = {
@@ -504,8 +483,8 @@ constexpr DDVariableRecord kVariable_phys_device_man_id = {
             "|es|Identifica a un fabricante específico que es por lo general la razón   social de una empresa productora del aparato de campo respectivo. ",
     .maxIndex = 253,
     .defaultValue = ddInt(17),
-    .entries = kManufacturers,
-    .entryCount = ddCount(kManufacturers),
+    .runs = kManufacturerRuns,
+    .runCount = ddCount(kManufacturerRuns),
 };
 
 // Identification.

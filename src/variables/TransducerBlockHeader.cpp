@@ -67,26 +67,11 @@ constexpr DDEnumEntry kTransducerClasses[] = {
         "|fr|Niveau d'écho  "
         "|it|Livello eco  "
         "|es|Nivel de eco"},
-    {250, "Not used  "
-          "|de|Nicht verwendet  "
-          "|fr|Non utilisé  "
-          "|it|Non utilizzato  "
-          "|es|No utilizado"},
-    {251, "None  "
-          "|de|Kein  "
-          "|fr|Aucun  "
-          "|it|Non previsto  "
-          "|es|Sin"},
-    {252, "Unknown  "
-          "|de|Unbekannt  "
-          "|fr|Inconnu  "
-          "|it|Sconosciuto  "
-          "|es|Desconocido"},
-    {253, "Special  "
-          "|de|Sonder  "
-          "|fr|Spécial  "
-          "|it|Speciale  "
-          "|es|Especial"},
+};
+
+constexpr DDValueRun kTransducerClassRuns[] = {
+    {kTransducerClasses, ddCount(kTransducerClasses)},
+    {kReservedCodes, ddCount(kReservedCodes)},
 };
 
 constexpr DDVariableRecord kVariable_trans1_blk_class = {
@@ -102,8 +87,8 @@ constexpr DDVariableRecord kVariable_trans1_blk_class = {
             "|es|Clase: define la clase del bloque transductor (presión diferencial,   presión absoluta, sobrepresión)",
     .maxIndex = 0,
     .defaultValue = ddInt(252),  // unknown
-    .entries = kTransducerClasses,
-    .entryCount = ddCount(kTransducerClasses),
+    .runs = kTransducerClassRuns,
+    .runCount = ddCount(kTransducerClassRuns),
 };
 
 constexpr DDVariableRecord kVariable_trans1_blk_dd_reference = kBlockDdReference;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AttributeOperations.h"
 #include "core/ObjectTable.h"
 #include "ddhost/Module.h"
 #include "ddhost/RefHost.h"
@@ -114,19 +115,7 @@ TEST(Module, AttributeRequestsOutsideTheTableOrOfTheWrongClassComeBackUnchanged)
 TEST(Module, TheEighteenAttributeOperationsBehaveAlike) {
     ddhost::Session session(kModule);
     IAttributeCalculation& c = session.calculation();
-    using Op = CDDObject* (IAttributeCalculation::*)(int, CDDObject*);
-    const Op ops[] = {
-        &IAttributeCalculation::CalculateAttributes1,  &IAttributeCalculation::CalculateAttributes2,
-        &IAttributeCalculation::CalculateAttributes3,  &IAttributeCalculation::CalculateAttributes4,
-        &IAttributeCalculation::CalculateAttributes5,  &IAttributeCalculation::CalculateAttributes6,
-        &IAttributeCalculation::CalculateAttributes7,  &IAttributeCalculation::CalculateAttributes8,
-        &IAttributeCalculation::CalculateAttributes9,  &IAttributeCalculation::CalculateAttributes10,
-        &IAttributeCalculation::CalculateAttributes11, &IAttributeCalculation::CalculateAttributes12,
-        &IAttributeCalculation::CalculateAttributes13, &IAttributeCalculation::CalculateAttributes14,
-        &IAttributeCalculation::CalculateAttributes15, &IAttributeCalculation::CalculateAttributes16,
-        &IAttributeCalculation::CalculateAttributes17, &IAttributeCalculation::CalculateAttributes18,
-    };
-    for (const Op op : ops) {
+    for (const AttributeOperation op : kAttributeOperations) {
         std::unique_ptr<CDDObject> object(session.host().object(41)->clone());
         EXPECT_EQ((c.*op)(1, object.get()), object.get());
         EXPECT_TRUE(object->getAttributesAvailable());

@@ -23,15 +23,18 @@ inline std::string shellQuoted(const std::string& s) {
     return out + "'";
 }
 
-// Runs `args` (program first) in `directory` (when given).
-inline RunResult run(const std::vector<std::string>& args, const std::string& directory = "") {
+// Runs `args` (program first) in `directory` (when given).  `redirections`
+// (shell syntax, such as ">/dev/full" or "2>&-") apply last, so they take
+// the place of the collected output.
+inline RunResult run(const std::vector<std::string>& args, const std::string& directory = "",
+                     const std::string& redirections = "") {
     char errName[] = "/tmp/hosttest-stderr-XXXXXX";
     const int fd = mkstemp(errName);
     if (fd >= 0) close(fd);
     std::string command;
     if (!directory.empty()) command = "cd " + shellQuoted(directory) + " && ";
     for (const auto& a : args) command += shellQuoted(a) + " ";
-    command += "2>" + shellQuoted(errName);
+    command += "2>" + shellQuoted(errName) + " " + redirections;
     RunResult result;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buf[4096];

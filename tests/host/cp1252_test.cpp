@@ -12,6 +12,7 @@ namespace {
 
 using ddhost::cp1252ToCodePoint;
 using ddhost::cp1252ToUtf8;
+using ddhost::escapeUnprintable;
 using ddhost::utf8ToCp1252;
 
 const std::set<int> kUndefined{0x81, 0x8D, 0x8F, 0x90, 0x9D};
@@ -97,6 +98,31 @@ TEST(Cp1252, EncodingRejectsBadUtf8AndForeignCharacters) {
             EXPECT_NE(std::string(e.what()).find("at byte " + std::to_string(c.position)), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+// Messages: every byte that is not part of a printable character becomes
+// \xHH, each byte of a sequence on its own.
+TEST(Cp1252, MessagesEscapeWhatIsNotPrintable) {
+    const struct {
+        const char* name;
+        std::string in, out;
+    } cases[] = {
+        {"printable ASCII and UTF-8 stay", "a \"b\\c\" \xC3\xA9 \xC2\xA0 \xE2\x82\xAC \xF0\x9F\x98\x80",
+         "a \"b\\c\" \xC3\xA9 \xC2\xA0 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"controls and DEL", std::string("a\x1b[1m\n\t\r") + '\0' + "\x7f", "a\\x1b[1m\\x0a\\x09\\x0d\\x00\\x7f"},
+        {"C1 control in UTF-8", "\xC2\x9B" "1m", "\\xc2\\x9b1m"},
+        {"Windows-1252 bytes are not UTF-8", "Gr\xFC\xDF" "e", "Gr\\xfc\\xdfe"},
+        {"interrupted sequence", "\xC3(", "\\xc3("},
+        {"truncated at the end", "ok\xE2\x82", "ok\\xe2\\x82"},
+        {"overlong form", "\xC0\xAF", "\\xc0\\xaf"},
+        {"surrogate", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(escapeUnprintable(c.in), c.out);
+        EXPECT_EQ(escapeUnprintable(c.out), c.out) << "escaped twice";
     }
 }
 

@@ -91,6 +91,7 @@ TEST(ModuleEndToEnd, DdhostRejectsUnknownVariablesAndDumpsEveryObject) {
     r = run({kDdhost, "--module", kModule, "dump", "--json", "--set", "trans1_calibration_type=3"});
     ASSERT_EQ(r.status, 0) << r.err;
     const Json j = Json::parse(r.out);
+    EXPECT_EQ(r.out, j.dump(2) + "\n");
     ASSERT_EQ(j["objects"].size(), 865u);
     for (std::size_t i = 0; i < 865; ++i) {
         const Json& o = j["objects"][i];

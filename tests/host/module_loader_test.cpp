@@ -236,6 +236,8 @@ TEST(Ddhost, DumpObjectsAndInfo) {
     auto r = run({kDdhost, "--module", kFake, "dump", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = ddhost::Json::parse(r.out);
+    // Written object by object, the dump reads as the whole document's.
+    EXPECT_EQ(r.out, j.dump(2) + "\n");
     ASSERT_EQ(j["objects"].size(), 7u);
     for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(j["objects"][i]["id"], i + 1);
     EXPECT_EQ(j["objects"][2]["kind"], "block");

@@ -307,4 +307,31 @@ TEST_F(Registry, CallLogNamesEachCallAndTheHookCanFailIt) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A hook alone, without a log, sees the same texts.
+TEST_F(Registry, AHookWithoutALogSeesEveryCall) {
+    std::vector<std::string> hooked;
+    host.setCallHook([&](const std::string& call) { hooked.push_back(call); });
+    CDDDefinition alpha = kAlpha, collection = kCollection;
+    CDDVariable nine(variableDef(9, "nine"));
+    host.addObject(&nine);
+    std::unique_ptr<CDDCollection> c(host.getCollectionInstance(1, &collection));
+    std::unique_ptr<CDDObject> member(host.getCollectionMember(1, c.get(), "first"));
+    std::unique_ptr<CDDCommonVariant> value(host.getCurrentValue(1, &alpha));
+    EXPECT_EQ(hooked, (std::vector<std::string>{"addObject 9", "getCollectionInstance 4",
+                                                "getCollectionMember 4 first", "getCurrentValue 1"}));
+}
+
+// Objects are found by the name they were registered with; a second object
+// of the same name leaves the first one found.
+TEST_F(Registry, FindsObjectsByTheirRegisteredName) {
+    ASSERT_NE(host.findObject("beta"), nullptr);
+    EXPECT_EQ(host.findObject("beta")->getcDefinition().getID(), 2);
+    EXPECT_EQ(host.findObject("bet"), nullptr);
+    CDDVariable twin(variableDef(12, "beta"));
+    host.addObject(&twin);
+    EXPECT_EQ(host.findObject("beta")->getcDefinition().getID(), 2);
+    EXPECT_NE(host.object(12), nullptr);
+    EXPECT_EQ(host.variableId(std::string("alpha")), 1);
+}
+
 }  // namespace

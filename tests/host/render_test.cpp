@@ -269,6 +269,22 @@ TEST(RenderText, CommandItemsAndEmptyLists) {
                              "          value: string \"c\"\n");
 }
 
+// A value dumped on its own and set in at its depth reads as the same
+// value in the dump of the whole document.
+TEST(RenderJson, NestedDumpMatchesTheWholeDocument) {
+    const Json inner = Json::parse(R"({"name": "a\nb", "list": [1, {"x": []}, {}], "empty": {}})");
+    const Json document = {{"objects", Json::array({inner, Json::array(), 5})}, {"tail", inner}};
+    const std::string whole = document.dump(2);
+    for (const auto& [value, depth] : {std::pair{&inner, 2}, std::pair{&document["tail"], 1},
+                                       std::pair{&document["objects"], 1}, std::pair{&document, 0}}) {
+        const std::string part = ddhost::nestedDump(*value, depth);
+        EXPECT_NE(whole.find(part), std::string::npos) << part;
+        EXPECT_EQ(depth == 0, part == whole);
+    }
+    EXPECT_EQ(ddhost::nestedDump(Json::array(), 3), "[]");
+    EXPECT_EQ(ddhost::nestedDump(Json::array({1}), 1), "[\n    1\n  ]");
+}
+
 TEST(RenderRegistrations, KeyedByNameInRegistrationOrder) {
     ddhost::RefHost host;
     CDDTransactionRef b(0, def(5, "read_b", DD_KIND_COMMAND)), a(0, def(2, "read_a", DD_KIND_COMMAND));

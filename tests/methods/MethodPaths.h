@@ -2,6 +2,7 @@
 // calls): the host values that lead there and the answers to its prompts.
 #pragma once
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Row {
     int result;
     std::vector<CDDNamedVariant> parameters = {};  // the method object's named parameters
 };
+
+// A row shows as its method's identifier in test names and messages.
+inline void PrintTo(const Row& row, std::ostream* os) { *os << "method " << row.id; }
 
 // One path of each method: the one with the most calls.
 inline const std::vector<Row>& rows() {

@@ -70,7 +70,10 @@ TEST(MethodFaults, ARunFreesEverythingWhereverAnAllocationFails) {
             ++failures;
             ASSERT_LT(n, 10000);
         }
-        EXPECT_GE(failures, 5);
+        // The shortest runs allocate at four points: the builtins object and
+        // the records of its calls (the host builds no call texts while
+        // nothing logs them).
+        EXPECT_GE(failures, 4);
     }
 }
 

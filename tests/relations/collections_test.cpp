@@ -243,10 +243,11 @@ TEST(MemberLookup, TextsFromTheSecondInstanceInTheirOrder) {
 }
 
 // A host that answers what the module cannot use: no member object, no
-// collection instance, or an instance without members.
+// collection instance, an instance without members, or a member object that
+// stands for no variable.
 class EmptyAnswersHost : public reltest::MemberHost {
 public:
-    enum class Answer { NORMAL, NO_MEMBER, NO_INSTANCE, NO_MEMBER_SET };
+    enum class Answer { NORMAL, NO_MEMBER, NO_INSTANCE, NO_MEMBER_SET, NO_DEFINITION };
     Answer answer = Answer::NORMAL;
 
     CDDCollection* getCollectionInstance(int hostContext, CDDDefinition* collection) override {
@@ -256,47 +257,94 @@ public:
         return instance;
     }
     CDDObject* getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) override {
+        if (answer == Answer::NO_DEFINITION) return new Undefined(CDDVariable(CDDDefinition()));
         if (answer != Answer::NORMAL) return nullptr;
         return MemberHost::getCollectionMember(hostContext, collection, memberName);
     }
+
+private:
+    // A member object without a definition.
+    struct Undefined : TrackedMember {
+        using TrackedMember::TrackedMember;
+        CDDDefinition* getDefinition() override { return nullptr; }
+    };
 };
 
-TEST(MemberLookup, WhatTheRegistryDoesNotAnswerIsSkippedWithoutAReport) {
+TEST(MemberLookup, WhatAnAnsweredInstanceOrMemberLacksIsSkippedWithoutAReport) {
     DefinedModule<EmptyAnswersHost> d;
-    for (auto answer : {EmptyAnswersHost::Answer::NO_MEMBER, EmptyAnswersHost::Answer::NO_INSTANCE,
-                        EmptyAnswersHost::Answer::NO_MEMBER_SET}) {
-        SCOPED_TRACE(static_cast<int>(answer));
+    // A member object that stands for no variable: the lookup answers no
+    // definition; the texts come from the instance's member set.
+    d.host.answer = EmptyAnswersHost::Answer::NO_DEFINITION;
+    {
+        CTempObjectList temps;
+        CDDMenuItem item;
+        EXPECT_EQ(d.calc.lookupMember(0, temps, ID_profil_par, "std_V0H0"), nullptr);
+        d.calc.putMemberTexts(0, item, ID_profil_par, "std_V0H0");
+        EXPECT_TRUE(item.description().has_value());
+        EXPECT_TRUE(item.help().has_value());
+    }
+    EXPECT_EQ(TrackedCollection::s_alive, 0);
+    EXPECT_EQ(TrackedMember::s_alive, 0);
+
+    // A unit relation goes on without the members it cannot resolve: no
+    // comparison holds, and the reread set holds what the table gives.
+    auto unit = d.copyOf<CDDUnit>(ID_UNIT_RELATION_V0H1_level_lohi);
+    d.calc.CalculateAttributes(0, unit.get());
+    ASSERT_NE(unit->unit(), nullptr);
+    EXPECT_EQ(unit->unit()->getID(), ID_VAR_NO_UNIT);
+    ASSERT_NE(unit->reread(), nullptr);
+    ASSERT_EQ(unit->reread()->count(), 2);
+    EXPECT_EQ(unit->reread()->at(0).getID(), ID_trans1_level_lo);
+    EXPECT_TRUE(unit->getAttributesAvailable());
+
+    // An instance without members, and a member name that the collection
+    // does not have: the menu item gets no texts.
+    for (auto answer : {EmptyAnswersHost::Answer::NO_MEMBER_SET, EmptyAnswersHost::Answer::NORMAL}) {
         d.host.answer = answer;
+        CDDMenuItem item;
+        d.calc.putMemberTexts(0, item, ID_profil_par, "std_V6H3");
+        EXPECT_FALSE(item.description());
+        EXPECT_FALSE(item.help());
+        EXPECT_EQ(TrackedCollection::s_alive, 0);
+    }
+    EXPECT_TRUE(d.host.errors().empty());
+}
+
+TEST(MemberLookup, NoInstanceOrNoMemberObjectEndsTheRequestWithAReport) {
+    DefinedModule<EmptyAnswersHost> d;
+    const struct {
+        EmptyAnswersHost::Answer answer;
+        const char* report;
+    } cases[] = {
+        {EmptyAnswersHost::Answer::NO_INSTANCE, ":   0,  0 : the host answered no collection instance"},
+        {EmptyAnswersHost::Answer::NO_MEMBER, ":   0,  0 : the host answered no collection member"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        d.host.answer = c.answer;
+        // The helpers end the request where the null is met ...
         {
             CTempObjectList temps;
+            EXPECT_THROW(d.calc.lookupMember(0, temps, ID_profil_par, "std_V0H0"), CMissingHostObject);
+        }
+        if (c.answer == EmptyAnswersHost::Answer::NO_INSTANCE) {
             CDDMenuItem item;
-            EXPECT_EQ(d.calc.lookupMember(0, temps, ID_profil_par, "std_V0H0"), nullptr);
-            d.calc.putMemberTexts(0, item, ID_profil_par, "std_V0H0");
-            // The texts come from the instance's own member set.
-            const bool texts = answer == EmptyAnswersHost::Answer::NO_MEMBER;
-            EXPECT_EQ(item.description().has_value(), texts);
-            EXPECT_EQ(item.help().has_value(), texts);
+            EXPECT_THROW(d.calc.putMemberTexts(0, item, ID_profil_par, "std_V0H0"), CMissingHostObject);
         }
         EXPECT_EQ(TrackedCollection::s_alive, 0);
 
-        // A unit relation goes on without the members it cannot find: no
-        // comparison holds, and the reread set holds what the table gives.
+        // ... and the request reports it and answers the object as it
+        // stands: the unit relation's reread set is not made yet.
+        const std::size_t before = d.host.errors().size();
         auto unit = d.copyOf<CDDUnit>(ID_UNIT_RELATION_V0H1_level_lohi);
-        d.calc.CalculateAttributes(0, unit.get());
-        ASSERT_NE(unit->unit(), nullptr);
-        EXPECT_EQ(unit->unit()->getID(), ID_VAR_NO_UNIT);
-        ASSERT_NE(unit->reread(), nullptr);
-        ASSERT_EQ(unit->reread()->count(), 2);
-        EXPECT_EQ(unit->reread()->at(0).getID(), ID_trans1_level_lo);
-        EXPECT_TRUE(unit->getAttributesAvailable());
-        EXPECT_TRUE(d.host.errors().empty());
+        EXPECT_EQ(d.calc.CalculateAttributes(0, unit.get()), unit.get());
+        EXPECT_EQ(unit->reread(), nullptr);
+        EXPECT_FALSE(unit->hasAttributesAvailable());
+        ASSERT_EQ(d.host.errors().size(), before + 1);
+        EXPECT_STREQ(d.host.errors().back().ptr(), c.report);
+        EXPECT_EQ(TrackedCollection::s_alive, 0);
+        EXPECT_EQ(TrackedMember::s_alive, 0);
     }
-    // A member name that the collection does not have.
-    d.host.answer = EmptyAnswersHost::Answer::NORMAL;
-    CDDMenuItem item;
-    d.calc.putMemberTexts(0, item, ID_profil_par, "std_V6H3");
-    EXPECT_FALSE(item.description());
-    EXPECT_EQ(TrackedCollection::s_alive, 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace {
 
 long g_live = 0;       // allocations not yet freed
+long g_made = 0;       // allocations made
 long g_countdown = 0;  // the allocation that fails, counted from arming; 0: none
 
 void* allocate(std::size_t size) {
@@ -13,6 +14,7 @@ void* allocate(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (p == nullptr) throw std::bad_alloc();
     ++g_live;
+    ++g_made;
     return p;
 }
 
@@ -28,6 +30,7 @@ namespace failing_allocator {
 void failAllocation(long n) { g_countdown = n; }
 void failNoAllocation() { g_countdown = 0; }
 long live() { return g_live; }
+long made() { return g_made; }
 }  // namespace failing_allocator
 
 void* operator new(std::size_t size) { return allocate(size); }

@@ -13,5 +13,7 @@ void failAllocation(long n);
 void failNoAllocation();
 // Allocations not yet freed.
 long live();
+// Allocations made since the program started (failed ones not counted).
+long made();
 
 }  // namespace failing_allocator

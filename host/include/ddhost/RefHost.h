@@ -138,7 +138,18 @@ public:
 private:
     friend class RefBuiltins;
 
+    // Logs a call and hands it to the hook.  Nothing is built while neither
+    // a log nor a hook is set: enterWith calls `text` for the call's line
+    // only then.
+    bool watched() const { return m_log != nullptr || static_cast<bool>(m_hook); }
+    void enter(const char* call) {
+        if (watched()) enter(std::string(call));
+    }
     void enter(const std::string& call);
+    template <class Text>
+    void enterWith(const Text& text) {
+        if (watched()) enter(text());
+    }
     const CDDObject& registered(long id, const char* operation) const;
     std::unique_ptr<CDDObject> calculate(int hostContext, const CDDObject& registered);
     static TransactionVariables record(const CDDTransactionRef* transaction, const CDDDefinitionSet* variables,
@@ -146,7 +157,8 @@ private:
 
     IAttributeCalculation* m_calculation = nullptr;
     std::map<long, std::unique_ptr<CDDObject>> m_objects;
-    std::unordered_map<std::string, long> m_byName;
+    // Names as the registered objects hold them.
+    std::unordered_map<std::string_view, long> m_byName;
     std::vector<long> m_order;
     std::vector<TransactionVariables> m_request, m_reply;
     std::vector<DependentRelations> m_dependent;

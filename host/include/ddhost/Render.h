@@ -48,6 +48,12 @@ Json runReportJson(const MethodRunReport& report);
 // The same, one call a line.
 std::string runReportText(const MethodRunReport& report);
 
+// The text of a value that stands `depth` levels deep in a document dumped
+// with an indent of 2: the same as j.dump(2), every line after the first
+// indented by a further 2 * depth blanks.  (Line breaks in a dump are all
+// between elements: texts hold theirs escaped.)
+std::string nestedDump(const Json& j, int depth);
+
 // A text as a quoted, escaped UTF-8 literal ("a\"b\n").
 std::string quoted(const std::string& utf8);
 

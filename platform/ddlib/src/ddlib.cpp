@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // Trace
@@ -55,6 +56,37 @@ void record(const char* op, const A&... args) {
     joinArgs(joined, args...);
     g_trace->push_back(std::string(op) + "(" + joined + ")");
 }
+
+// A constructor's arguments as its trace line shows them; nothing is built
+// while no trace is installed.
+template <class... A>
+std::string traceArgs(const A&... args) {
+    std::string joined;
+    if (g_trace) joinArgs(joined, args...);
+    return joined;
+}
+
+[[gnu::noinline, gnu::cold]] void traceDeletion(const char* className) {
+    if (g_trace) g_trace->push_back(std::string("delete ") + className);
+}
+
+// Moves: a move constructor starts from the empty object and takes the
+// parts over through the class's move assignment, which leaves the parts of
+// the moved-from object empty (a moved-from optional would still hold a
+// moved-from value).
+template <class T>
+void empty(std::optional<T>& part) noexcept {
+    part.reset();
+}
+inline void empty(std::string& part) noexcept { part.clear(); }
+template <class T>
+void empty(std::vector<T>& part) noexcept {
+    part.clear();
+}
+template <class... P>
+void emptied(P&... parts) noexcept {
+    (empty(parts), ...);
+}
 }  // namespace
 
 void setTrace(std::vector<std::string>* sink) { g_trace = sink; }
@@ -62,9 +94,13 @@ std::vector<std::string>* trace() { return g_trace; }
 }  // namespace ddlib
 
 using ddlib::record;
+using ddlib::emptied;
+using ddlib::traceArgs;
 
+// Most objects are copies, which are not traced: their deletion only tests.
 CDDBase::~CDDBase() {
-    if (m_traceName && ddlib::g_trace) ddlib::g_trace->push_back(std::string("delete ") + m_traceName);
+    if (m_traceName) [[unlikely]]
+        ddlib::traceDeletion(m_traceName);
 }
 
 void CDDBase::traced(const char* className, const std::string& args) {
@@ -79,6 +115,7 @@ CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) : m_text(text ? text : "") {}
 CStrPP::CStrPP(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
 CStrPP::CStrPP(const CStrPP& other) = default;
+CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CStrPP::~CStrPP() = default;
 
 CStrPP& CStrPP::operator=(const char* text) {
@@ -86,6 +123,13 @@ CStrPP& CStrPP::operator=(const char* text) {
     return *this;
 }
 CStrPP& CStrPP::operator=(const CStrPP& other) = default;
+CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
+    if (this != &other) {
+        m_text = std::move(other.m_text);
+        emptied(other.m_text);
+    }
+    return *this;
+}
 void CStrPP::AddStr(const CStrPP& text) { m_text += text.m_text; }
 void CStrPP::AddStr(const char* text) {
     if (text) m_text += text;
@@ -115,11 +159,24 @@ CDDCommonVariant::CDDCommonVariant(bool v) : m_kind(BOOL), m_long(v ? 1 : 0) {}
 CDDCommonVariant::CDDCommonVariant(const char* text) : m_kind(STRING), m_text(text ? text : "") {}
 CDDCommonVariant::CDDCommonVariant(const CStrPP& text) : m_kind(STRING), m_text(text.str()) {}
 CDDCommonVariant::CDDCommonVariant(const long* values, int count) : m_kind(LONG_ARRAY) {
+    if (values && count > 0) m_array.reserve(static_cast<std::size_t>(count));
     for (int i = 0; values && i < count; ++i) m_array.push_back(ddlib::to32(values[i]));
 }
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
+CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
+CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept {
+    if (this != &other) {
+        m_kind = std::exchange(other.m_kind, EMPTY);
+        m_long = std::exchange(other.m_long, 0);
+        m_double = std::exchange(other.m_double, 0.0);
+        m_text = std::move(other.m_text);
+        m_array = std::move(other.m_array);
+        emptied(other.m_text, other.m_array);
+    }
+    return *this;
+}
 
 bool CDDCommonVariant::isNumeric() const {
     return m_kind == INT || m_kind == LONG || m_kind == FLOAT || m_kind == DOUBLE || m_kind == BOOL;
@@ -237,8 +294,18 @@ CDDDefinition::CDDDefinition() = default;
 CDDDefinition::CDDDefinition(long id, const CStrPP& name, enumDDObjectKind kind)
     : m_id(ddlib::to32(id)), m_name(name), m_kind(kind) {}
 CDDDefinition::CDDDefinition(const CDDDefinition& other) = default;
+CDDDefinition::CDDDefinition(CDDDefinition&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDDefinition::~CDDDefinition() = default;
 CDDDefinition& CDDDefinition::operator=(const CDDDefinition& other) = default;
+CDDDefinition& CDDDefinition::operator=(CDDDefinition&& other) noexcept {
+    if (this != &other) {
+        m_id = std::exchange(other.m_id, 0);
+        m_name = std::move(other.m_name);
+        m_kind = std::exchange(other.m_kind, DD_KIND_VARIABLE);
+        m_parameters = std::move(other.m_parameters);
+    }
+    return *this;
+}
 
 CDDDefinitionList::CDDDefinitionList() { traced("CDDDefinitionList"); }
 void CDDDefinitionList::Add(const CDDDefinition& definition, long position, long reserved) {
@@ -281,6 +348,17 @@ void CDDClassInfo::setFlag(const char* traceName, int flag, bool value) {
 }
 
 CDDEnumerator::CDDEnumerator() { traced("CDDEnumerator"); }
+CDDEnumerator::CDDEnumerator(CDDEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDEnumerator& CDDEnumerator::operator=(CDDEnumerator&& other) noexcept {
+    if (this != &other) {
+        m_value = std::move(other.m_value);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        m_hasHelp = std::exchange(other.m_hasHelp, false);
+        emptied(other.m_value);
+    }
+    return *this;
+}
 void CDDEnumerator::putValue(long value) {
     record("CDDEnumerator::putValue", ddlib::to32(value));
     m_value = ddlib::to32(value);
@@ -295,7 +373,19 @@ void CDDEnumerator::putHelp(const CStrPP& text) {
     m_hasHelp = true;
 }
 
-CDDBitEnumerator::CDDBitEnumerator(long bit) : m_bit(ddlib::to32(bit)) { traced("CDDBitEnumerator", ddlib::arg(m_bit)); }
+CDDBitEnumerator::CDDBitEnumerator(long bit) : m_bit(ddlib::to32(bit)) { traced("CDDBitEnumerator", traceArgs(m_bit)); }
+CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDBitEnumerator& CDDBitEnumerator::operator=(CDDBitEnumerator&& other) noexcept {
+    if (this != &other) {
+        m_bit = std::exchange(other.m_bit, 0);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        m_hasHelp = std::exchange(other.m_hasHelp, false);
+        m_method = std::move(other.m_method);
+        emptied(other.m_method);
+    }
+    return *this;
+}
 void CDDBitEnumerator::putDescription(const CStrPP& text) {
     record("CDDBitEnumerator::putDescription", text);
     m_description = text;
@@ -311,7 +401,7 @@ void CDDBitEnumerator::putMethod(const CDDDefinition& method) {
 }
 
 CDDDedicatedValue::CDDDedicatedValue(const CDDCommonVariant& value) : m_value(value) {
-    traced("CDDDedicatedValue", ddlib::arg(value));
+    traced("CDDDedicatedValue", traceArgs(value));
 }
 void CDDDedicatedValue::putDescription(const CStrPP& text) {
     record("CDDDedicatedValue::putDescription", text);
@@ -336,7 +426,7 @@ void CDDDedicatedValueSet::Add(const CDDDedicatedValue& v) {
 }
 
 // Type ----------------------------------------------------------------------------
-CDDType::CDDType(enumDDVariableType type) : m_type(type) { traced("CDDType", ddlib::arg(static_cast<int>(type))); }
+CDDType::CDDType(enumDDVariableType type) : m_type(type) { traced("CDDType", traceArgs(static_cast<int>(type))); }
 void CDDType::putSize(int size) {
     record("CDDType::putSize", size);
     m_size = size;
@@ -427,12 +517,31 @@ void CDDVariable::setActions(enumDDActionList which, const char* op, CDDDefiniti
 }
 
 // Commands ------------------------------------------------------------------------
+CDDReference::CDDReference(CDDReference&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDReference& CDDReference::operator=(CDDReference&& other) noexcept {
+    if (this != &other) {
+        m_definition = std::move(other.m_definition);
+        emptied(other.m_definition);
+    }
+    return *this;
+}
 void CDDReference::putDefinition(const CDDDefinition& definition) {
     record("CDDReference::putDefinition", definition);
     m_definition = definition;
 }
 
 CDDDataItem::CDDDataItem() { traced("CDDDataItem"); }
+CDDDataItem::CDDDataItem(CDDDataItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDDataItem& CDDDataItem::operator=(CDDDataItem&& other) noexcept {
+    if (this != &other) {
+        m_kind = std::move(other.m_kind);
+        m_reference = std::move(other.m_reference);
+        m_mask = std::move(other.m_mask);
+        m_constant = std::move(other.m_constant);
+        emptied(other.m_kind, other.m_mask, other.m_constant);
+    }
+    return *this;
+}
 void CDDDataItem::putKind(enumDDDataItemType kind) {
     record("CDDDataItem::putKind", static_cast<int>(kind));
     m_kind = kind;
@@ -461,7 +570,7 @@ void CDDDataItemList::Add(const CDDDataItem& item, long position, long reserved)
         m_items.insert(m_items.begin() + position, item);
 }
 
-CDDTransaction::CDDTransaction(int number) : m_number(number) { traced("CDDTransaction", ddlib::arg(number)); }
+CDDTransaction::CDDTransaction(int number) : m_number(number) { traced("CDDTransaction", traceArgs(number)); }
 void CDDTransaction::setRequest(CDDDataItemList* list) {
     record("CDDTransaction::setRequest", list ? list->count() : -1);
     if (list != m_request.get()) m_request.reset(list);
@@ -485,11 +594,11 @@ void CDDTransactionSet::Insert(const CDDTransaction& transaction) {
     m_items.push_back(transaction);
 }
 
-CDDIndex::CDDIndex(long index) : m_index(ddlib::to32(index)) { traced("CDDIndex", ddlib::arg(m_index)); }
+CDDIndex::CDDIndex(long index) : m_index(ddlib::to32(index)) { traced("CDDIndex", traceArgs(m_index)); }
 
 CDDTransactionRef::CDDTransactionRef(int transaction, const CDDDefinition& command)
     : m_transaction(transaction), m_command(command) {
-    traced("CDDTransactionRef", ddlib::arg(transaction) + "," + ddlib::arg(command));
+    traced("CDDTransactionRef", traceArgs(transaction, command));
 }
 
 CDDCommand::CDDCommand(const CDDDefinition& definition) : CDDObject(definition) {}
@@ -519,7 +628,18 @@ CDDTransactionSet* CDDCommand::getTransactionSet() {
 // Menus ---------------------------------------------------------------------------
 CDDMenuItem::CDDMenuItem() { traced("CDDMenuItem"); }
 CDDMenuItem::CDDMenuItem(const CDDDefinition& definition) : m_definition(definition) {
-    traced("CDDMenuItem", ddlib::arg(definition));
+    traced("CDDMenuItem", traceArgs(definition));
+}
+CDDMenuItem::CDDMenuItem(CDDMenuItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDMenuItem& CDDMenuItem::operator=(CDDMenuItem&& other) noexcept {
+    if (this != &other) {
+        m_definition = std::move(other.m_definition);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        m_qualifications = std::move(other.m_qualifications);
+        emptied(other.m_definition, other.m_description, other.m_help, other.m_qualifications);
+    }
+    return *this;
 }
 void CDDMenuItem::putDefinition(const CDDDefinition& definition) {
     record("CDDMenuItem::putDefinition", definition);
@@ -646,7 +766,18 @@ CDDVariableDefinitionSet* CDDRefresh::getChanged() {
 }
 
 // Collections ---------------------------------------------------------------------
-CDDMember::CDDMember(const CStrPP& name) : m_name(name) { traced("CDDMember", ddlib::arg(name)); }
+CDDMember::CDDMember(const CStrPP& name) : m_name(name) { traced("CDDMember", traceArgs(name)); }
+CDDMember::CDDMember(CDDMember&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDMember& CDDMember::operator=(CDDMember&& other) noexcept {
+    if (this != &other) {
+        m_name = std::move(other.m_name);
+        m_definition = std::move(other.m_definition);
+        m_description = std::move(other.m_description);
+        m_help = std::move(other.m_help);
+        emptied(other.m_definition, other.m_description, other.m_help);
+    }
+    return *this;
+}
 void CDDMember::putDefinition(const CDDDefinition& definition) {
     record("CDDMember::putDefinition", definition);
     m_definition = definition;
@@ -662,13 +793,13 @@ void CDDMember::putHelp(const CStrPP& text) {
 
 CDDMemberSet::CDDMemberSet() { traced("CDDMemberSet"); }
 void CDDMemberSet::Add(const CDDMember& member) {
-    record("CDDMemberSet::Add", member.getName());
+    record("CDDMemberSet::Add", member.name());
     m_items.push_back(member);
 }
 CDDMember* CDDMemberSet::getItem(const CStrPP& name) {
     record("CDDMemberSet::getItem", name);
     for (auto& member : m_items)
-        if (member.getName().str() == name.str()) return &member;
+        if (member.name().str() == name.str()) return &member;
     return nullptr;
 }
 

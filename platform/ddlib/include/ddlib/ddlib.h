@@ -161,8 +161,11 @@ inline float toFloat(double v) {
 class DDLIB_API CDDBase {
 public:
     CDDBase() = default;
+    // Copies and moves are silent: the new object is not traced.
     CDDBase(const CDDBase&) : m_traceName(nullptr) {}
+    CDDBase(CDDBase&&) noexcept : m_traceName(nullptr) {}
     CDDBase& operator=(const CDDBase&) { return *this; }
+    CDDBase& operator=(CDDBase&&) noexcept { return *this; }
     virtual ~CDDBase();
     virtual CDDBase* cloneBase() const = 0;
 
@@ -174,6 +177,23 @@ private:
     const char* m_traceName = nullptr;
 };
 
+// Copies and moves of a class whose parts copy and move as they should.  A
+// move takes the parts over without copying them and cannot fail, so that
+// containers grow by moving; what it leaves behind is valid and empty.
+// Classes with optional parts or numbers to clear write their moves out.
+#define DDLIB_COPY_AND_MOVE(Class)               \
+    Class(const Class&) = default;               \
+    Class(Class&&) noexcept = default;           \
+    Class& operator=(const Class&) = default;    \
+    Class& operator=(Class&&) noexcept = default;
+
+// The moves that a class writes out in the library, with the default copies.
+#define DDLIB_COPY_AND_OWN_MOVE(Class)           \
+    Class(const Class&) = default;               \
+    Class(Class&& other) noexcept;               \
+    Class& operator=(const Class&) = default;    \
+    Class& operator=(Class&& other) noexcept;
+
 // ---------------------------------------------------------------------------
 // CStrPP: single-byte text, held unchanged (no re-encoding).
 // ---------------------------------------------------------------------------
@@ -183,11 +203,13 @@ public:
     CStrPP(const char* text);
     CStrPP(const char* text, std::size_t length);
     CStrPP(const CStrPP& other);
+    CStrPP(CStrPP&& other) noexcept;
     ~CStrPP() override;
     CStrPP* cloneBase() const override;
 
     CStrPP& operator=(const char* text);
     CStrPP& operator=(const CStrPP& other);
+    CStrPP& operator=(CStrPP&& other) noexcept;
 
     void AddStr(const CStrPP& text);
     void AddStr(const char* text);
@@ -226,9 +248,12 @@ public:
     // empty array).
     CDDCommonVariant(const long* values, int count);
     CDDCommonVariant(const CDDCommonVariant& other);
+    // A moved-from value is empty.
+    CDDCommonVariant(CDDCommonVariant&& other) noexcept;
     ~CDDCommonVariant() override;
     CDDCommonVariant* cloneBase() const override;
     CDDCommonVariant& operator=(const CDDCommonVariant& other);
+    CDDCommonVariant& operator=(CDDCommonVariant&& other) noexcept;
 
     Kind kind() const { return m_kind; }
     bool isNumeric() const;
@@ -267,6 +292,7 @@ class DDLIB_API CDDNamedVariant : public CDDCommonVariant {
 public:
     CDDNamedVariant();
     CDDNamedVariant(const CStrPP& name, const CDDCommonVariant& value);
+    DDLIB_COPY_AND_MOVE(CDDNamedVariant)
     CDDNamedVariant* cloneBase() const override;
     CStrPP getName() const { return m_name; }
 
@@ -311,12 +337,17 @@ public:
     CDDDefinition();  // an empty definition: identifier 0, empty name
     CDDDefinition(long id, const CStrPP& name, enumDDObjectKind kind);
     CDDDefinition(const CDDDefinition& other);
+    // A moved-from definition is the empty definition.
+    CDDDefinition(CDDDefinition&& other) noexcept;
     ~CDDDefinition() override;
     CDDDefinition* cloneBase() const override;
     CDDDefinition& operator=(const CDDDefinition& other);
+    CDDDefinition& operator=(CDDDefinition&& other) noexcept;
 
     long getID() const { return m_id; }
     CStrPP getName() const { return m_name; }
+    // The name without a copy.
+    const CStrPP& name() const { return m_name; }
     enumDDObjectKind getKind() const { return m_kind; }
     // The method arguments that a host hands with a method object.
     CDDNamedVariantList* getNamedParameters() { return &m_parameters; }
@@ -335,7 +366,7 @@ private:
 class DDLIB_API CDDDefinitionList : public CDDBase {
 public:
     CDDDefinitionList();
-    CDDDefinitionList(const CDDDefinitionList&) = default;
+    DDLIB_COPY_AND_MOVE(CDDDefinitionList)
     CDDDefinitionList* cloneBase() const override;
     // Appends a copy when position is -1 (or past the end); otherwise
     // inserts it before that position.  The second number is kept unused.
@@ -351,7 +382,7 @@ private:
 class DDLIB_API CDDDefinitionSet : public CDDBase {
 public:
     CDDDefinitionSet();
-    CDDDefinitionSet(const CDDDefinitionSet&) = default;
+    DDLIB_COPY_AND_MOVE(CDDDefinitionSet)
     CDDDefinitionSet* cloneBase() const override;
     void Insert(const CDDDefinition& definition);
     int count() const { return static_cast<int>(m_items.size()); }
@@ -367,7 +398,7 @@ private:
 class DDLIB_API CDDVariableDefinitionSet : public CDDDefinitionSet {
 public:
     CDDVariableDefinitionSet();
-    CDDVariableDefinitionSet(const CDDVariableDefinitionSet&) = default;
+    DDLIB_COPY_AND_MOVE(CDDVariableDefinitionSet)
     CDDVariableDefinitionSet* cloneBase() const override;
 };
 
@@ -385,6 +416,8 @@ public:
         if (this != &o) m_p.reset(o.m_p ? static_cast<T*>(o.m_p->cloneBase()) : nullptr);
         return *this;
     }
+    Owned(Owned&&) noexcept = default;
+    Owned& operator=(Owned&&) noexcept = default;
     void reset(T* p) { m_p.reset(p); }
     T* get() const { return m_p.get(); }
     explicit operator bool() const { return m_p != nullptr; }
@@ -450,7 +483,7 @@ public:
 class DDLIB_API CDDEnumerator : public CDDBase {
 public:
     CDDEnumerator();
-    CDDEnumerator(const CDDEnumerator&) = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDEnumerator)
     CDDEnumerator* cloneBase() const override;
     void putValue(long value);
     void putDescription(const CStrPP& text);
@@ -469,7 +502,7 @@ private:
 class DDLIB_API CDDBitEnumerator : public CDDBase {
 public:
     explicit CDDBitEnumerator(long bit);
-    CDDBitEnumerator(const CDDBitEnumerator&) = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDBitEnumerator)
     CDDBitEnumerator* cloneBase() const override;
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
@@ -491,7 +524,7 @@ private:
 class DDLIB_API CDDDedicatedValue : public CDDBase {
 public:
     explicit CDDDedicatedValue(const CDDCommonVariant& value);
-    CDDDedicatedValue(const CDDDedicatedValue&) = default;
+    DDLIB_COPY_AND_MOVE(CDDDedicatedValue)
     CDDDedicatedValue* cloneBase() const override;
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
@@ -626,6 +659,8 @@ private:
 // Commands ------------------------------------------------------------------------
 class DDLIB_API CDDReference : public CDDBase {
 public:
+    CDDReference() = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDReference)
     CDDReference* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     const CDDDefinition* definition() const { return m_definition ? &*m_definition : nullptr; }
@@ -637,7 +672,7 @@ private:
 class DDLIB_API CDDDataItem : public CDDBase {
 public:
     CDDDataItem();
-    CDDDataItem(const CDDDataItem&) = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDDataItem)
     CDDDataItem* cloneBase() const override;
     void putKind(enumDDDataItemType kind);
     CDDReference* getReference();
@@ -659,7 +694,7 @@ private:
 class DDLIB_API CDDDataItemList : public CDDCopySet<CDDDataItem> {
 public:
     CDDDataItemList();
-    CDDDataItemList(const CDDDataItemList&) = default;
+    DDLIB_COPY_AND_MOVE(CDDDataItemList)
     CDDDataItemList* cloneBase() const override;
     void Add(const CDDDataItem& item, long position, long reserved);
 };
@@ -667,7 +702,7 @@ public:
 class DDLIB_API CDDTransaction : public CDDBase {
 public:
     explicit CDDTransaction(int number);
-    CDDTransaction(const CDDTransaction&) = default;
+    DDLIB_COPY_AND_MOVE(CDDTransaction)
     CDDTransaction* cloneBase() const override;
     int getNumber() const { return m_number; }
     void setRequest(CDDDataItemList* list);
@@ -685,7 +720,7 @@ private:
 class DDLIB_API CDDTransactionSet : public CDDCopySet<CDDTransaction> {
 public:
     CDDTransactionSet();
-    CDDTransactionSet(const CDDTransactionSet&) = default;
+    DDLIB_COPY_AND_MOVE(CDDTransactionSet)
     CDDTransactionSet* cloneBase() const override;
     void Insert(const CDDTransaction& transaction);
 };
@@ -693,7 +728,7 @@ public:
 class DDLIB_API CDDIndex : public CDDBase {
 public:
     explicit CDDIndex(long index);
-    CDDIndex(const CDDIndex&) = default;
+    DDLIB_COPY_AND_MOVE(CDDIndex)
     CDDIndex* cloneBase() const override;
     long getIndex() const { return m_index; }
 
@@ -705,7 +740,7 @@ private:
 class DDLIB_API CDDTransactionRef : public CDDBase {
 public:
     CDDTransactionRef(int transaction, const CDDDefinition& command);
-    CDDTransactionRef(const CDDTransactionRef&) = default;
+    DDLIB_COPY_AND_MOVE(CDDTransactionRef)
     CDDTransactionRef* cloneBase() const override;
     int getTransaction() const { return m_transaction; }
     const CDDDefinition& getCommand() const { return m_command; }
@@ -748,7 +783,7 @@ class DDLIB_API CDDMenuItem : public CDDBase {
 public:
     CDDMenuItem();
     explicit CDDMenuItem(const CDDDefinition& definition);
-    CDDMenuItem(const CDDMenuItem&) = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDMenuItem)
     CDDMenuItem* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     void putDescription(const CStrPP& text);
@@ -770,7 +805,7 @@ private:
 class DDLIB_API CDDMenuItemList : public CDDCopySet<CDDMenuItem> {
 public:
     CDDMenuItemList();
-    CDDMenuItemList(const CDDMenuItemList&) = default;
+    DDLIB_COPY_AND_MOVE(CDDMenuItemList)
     CDDMenuItemList* cloneBase() const override;
     void Add(const CDDMenuItem& item, long position, long reserved);
 };
@@ -876,12 +911,13 @@ private:
 class DDLIB_API CDDMember : public CDDBase {
 public:
     explicit CDDMember(const CStrPP& name);
-    CDDMember(const CDDMember&) = default;
+    DDLIB_COPY_AND_OWN_MOVE(CDDMember)
     CDDMember* cloneBase() const override;
     void putDefinition(const CDDDefinition& definition);
     void putDescription(const CStrPP& text);
     void putHelp(const CStrPP& text);
     CStrPP getName() const { return m_name; }
+    const CStrPP& name() const { return m_name; }
     CStrPP getDescription() const { return m_description.value_or(CStrPP()); }
     CStrPP getHelp() const { return m_help.value_or(CStrPP()); }
 
@@ -898,7 +934,7 @@ private:
 class DDLIB_API CDDMemberSet : public CDDCopySet<CDDMember> {
 public:
     CDDMemberSet();
-    CDDMemberSet(const CDDMemberSet&) = default;
+    DDLIB_COPY_AND_MOVE(CDDMemberSet)
     CDDMemberSet* cloneBase() const override;
     void Add(const CDDMember& member);
     // The member of that name (bytes compared exactly), or null.
@@ -964,3 +1000,5 @@ DDLIB_PLAIN_OBJECT(CDDRecord, DD_KIND_RECORD)
 DDLIB_PLAIN_OBJECT(CDDVariableList, DD_KIND_VARIABLE_LIST)
 DDLIB_PLAIN_OBJECT(CDDResponseCodes, DD_KIND_RESPONSE_CODES)
 #undef DDLIB_PLAIN_OBJECT
+#undef DDLIB_COPY_AND_MOVE
+#undef DDLIB_COPY_AND_OWN_MOVE

@@ -1,0 +1,19 @@
+// The eighteen attribute operations of the calculation object, in the order
+// of its interface, for tests that ask each of them.
+#pragma once
+
+#include "attrcalc/IAttributeCalculation.h"
+
+using AttributeOperation = CDDObject* (IAttributeCalculation::*)(int, CDDObject*);
+
+inline constexpr AttributeOperation kAttributeOperations[] = {
+    &IAttributeCalculation::CalculateAttributes1,  &IAttributeCalculation::CalculateAttributes2,
+    &IAttributeCalculation::CalculateAttributes3,  &IAttributeCalculation::CalculateAttributes4,
+    &IAttributeCalculation::CalculateAttributes5,  &IAttributeCalculation::CalculateAttributes6,
+    &IAttributeCalculation::CalculateAttributes7,  &IAttributeCalculation::CalculateAttributes8,
+    &IAttributeCalculation::CalculateAttributes9,  &IAttributeCalculation::CalculateAttributes10,
+    &IAttributeCalculation::CalculateAttributes11, &IAttributeCalculation::CalculateAttributes12,
+    &IAttributeCalculation::CalculateAttributes13, &IAttributeCalculation::CalculateAttributes14,
+    &IAttributeCalculation::CalculateAttributes15, &IAttributeCalculation::CalculateAttributes16,
+    &IAttributeCalculation::CalculateAttributes17, &IAttributeCalculation::CalculateAttributes18,
+};
