@@ -64,11 +64,14 @@ void RefHost::addObject(CDDObject* object) {
     });
     if (object == nullptr) throw std::runtime_error("addObject: no object");
     const long id = object->getcDefinition().getID();
-    if (m_objects.count(id) != 0) throw std::runtime_error("addObject: object " + idText(id) + " is defined twice");
     std::unique_ptr<CDDObject> copy(object->clone());
+    if (const auto held = m_objects.find(id); held != m_objects.end()) {
+        replaceObject(held->second, std::move(copy));
+        return;
+    }
     const auto slot = m_objects.emplace(id, std::move(copy)).first;
     // The name's key is the registered copy's own name, which lives as long
-    // as the registry and never changes.
+    // as the copy is held and never changes.
     const std::string_view name = slot->second->getcDefinition().name().str();
     bool named = false;
     try {
@@ -79,6 +82,43 @@ void RefHost::addObject(CDDObject* object) {
         m_objects.erase(slot);
         throw;
     }
+}
+
+// A definition pass made again after one that ended early hands over
+// objects that the registry holds already: the new object takes the held
+// one's place, in the addition order too, and the name leads to it.
+void RefHost::replaceObject(std::unique_ptr<CDDObject>& held, std::unique_ptr<CDDObject> replacement) {
+    const long id = held->getcDefinition().getID();
+    m_byName.reserve(m_byName.size() + 1);  // the re-keying below cannot fail
+    auto name = m_byName.extract(held->getcDefinition().name().str());
+    held.swap(replacement);
+    const std::string_view newName = held->getcDefinition().name().str();
+    if (!name.empty() && m_byName.count(newName) == 0) {
+        name.key() = newName;
+        m_byName.insert(std::move(name));
+    } else if (name.empty()) {
+        m_byName.emplace(newName, id);
+    }
+}
+
+// One entry per key: a registration made again replaces the earlier one
+// in its place.
+template <typename Entry, typename SameKey>
+static void keepOne(std::vector<Entry>& entries, Entry entry, SameKey sameKey) {
+    for (Entry& held : entries) {
+        if (sameKey(held)) {
+            held = std::move(entry);
+            return;
+        }
+    }
+    entries.push_back(std::move(entry));
+}
+
+static auto sameTransaction(const CDDTransactionRef& transaction) {
+    return [&transaction](const TransactionVariables& held) {
+        return held.transaction.getTransaction() == transaction.getTransaction() &&
+               held.transaction.getCommand().getID() == transaction.getCommand().getID();
+    };
 }
 
 TransactionVariables RefHost::record(const CDDTransactionRef* transaction, const CDDDefinitionSet* variables,
@@ -95,14 +135,16 @@ void RefHost::putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionS
     enterWith([&] {
         return "putRequestVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
     });
-    m_request.push_back(record(transaction, variables, "putRequestVariables"));
+    TransactionVariables entry = record(transaction, variables, "putRequestVariables");
+    keepOne(m_request, std::move(entry), sameTransaction(*transaction));
 }
 
 void RefHost::putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
     enterWith([&] {
         return "putReplyVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
     });
-    m_reply.push_back(record(transaction, variables, "putReplyVariables"));
+    TransactionVariables entry = record(transaction, variables, "putReplyVariables");
+    keepOne(m_reply, std::move(entry), sameTransaction(*transaction));
 }
 
 void RefHost::putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relations) {
@@ -112,7 +154,8 @@ void RefHost::putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relat
     DependentRelations entry{*item, {}};
     entry.relations.reserve(static_cast<std::size_t>(relations->count()));
     for (int i = 0; i < relations->count(); ++i) entry.relations.push_back(relations->at(i));
-    m_dependent.push_back(std::move(entry));
+    const long id = item->getID();
+    keepOne(m_dependent, std::move(entry), [id](const DependentRelations& held) { return held.item.getID() == id; });
 }
 
 const CDDObject& RefHost::registered(long id, const char* operation) const {

@@ -74,16 +74,6 @@ TEST(NullObject, IsAnsweredLikeAnIdentifierOutsideTheTable) {
 // ---------------------------------------------------------------------------
 // A definition pass that ends early
 
-// A host that takes a second definition of an object it holds as the one it
-// has, so that a pass can be made again into the same registry.
-class RedefiningHost : public FaultHost {
-public:
-    void addObject(CDDObject* object) override {
-        if (object != nullptr && this->object(object->getcDefinition().getID()) != nullptr) return;
-        FaultHost::addObject(object);
-    }
-};
-
 // The variables whose builders name commands, menus or methods, defined
 // after them: with the pass ended at the first command they would find no
 // definitions.
@@ -105,7 +95,7 @@ TEST(InterruptedDefinition, CountsAsNotDefinedUntilAPassCompletes) {
         const long live = failing_allocator::live();
         {
             CAttributeCalculation calc;
-            RedefiningHost host;
+            FaultHost host;  // the next pass replaces the objects it holds
             host.setCalculation(&calc);
             calc.Init(&host);
             // 812 objects come before the first command, each after its
@@ -154,6 +144,9 @@ TEST(InterruptedDefinition, CountsAsNotDefinedUntilAPassCompletes) {
             // are a clean module's.
             calc.DefineObjects();
             EXPECT_EQ(host.objectCount(), 865u);
+            EXPECT_EQ(host.dependentRelations().size(), 346u);
+            EXPECT_EQ(host.requestVariables().size(), 266u);
+            EXPECT_EQ(host.replyVariables().size(), 266u);
             for (std::size_t i = 0; i < std::size(kVariablesNamingLaterObjects); ++i) {
                 auto variable = std::unique_ptr<CDDObject>(host.object(kVariablesNamingLaterObjects[i])->clone());
                 calc.CalculateAttributes1(0, variable.get());

@@ -83,14 +83,27 @@ TEST_F(Registry, KeepsCopiesIndependentOfTheModulesObjects) {
     EXPECT_EQ(host.additionOrder().back(), 0);
 }
 
-TEST_F(Registry, RefusesNullAndSecondDefinitions) {
+TEST_F(Registry, RefusesNullAndReplacesSecondDefinitions) {
     EXPECT_THROW(host.addObject(nullptr), std::runtime_error);
-    CDDVariable again(variableDef(1, "alpha_again"));
-    again.putLabel("second");
-    EXPECT_THROW(host.addObject(&again), std::runtime_error);
-    EXPECT_FALSE(static_cast<const CDDVariable*>(host.object(1))->label().has_value());
-    EXPECT_EQ(host.findObject("alpha_again"), nullptr);
     EXPECT_EQ(host.objectCount(), 4u);
+
+    // A definition pass made again hands over objects held already: the new
+    // one replaces the held one in its place, and its name leads to it.
+    {
+        CDDVariable again(variableDef(1, "alpha_again"));
+        again.putLabel("second");
+        host.addObject(&again);
+        CDDVariable beta(kBeta);
+        beta.putLabel("beta again");
+        host.addObject(&beta);
+    }
+    ASSERT_EQ(host.objectCount(), 4u);
+    EXPECT_EQ(host.additionOrder(), (std::vector<long>{1, 2, 3, 4}));
+    EXPECT_EQ(static_cast<const CDDVariable*>(host.object(1))->label()->str(), "second");
+    EXPECT_EQ(host.findObject("alpha_again"), host.object(1));
+    EXPECT_EQ(host.findObject("alpha"), nullptr);
+    EXPECT_EQ(host.findObject("beta"), host.object(2));
+    EXPECT_EQ(static_cast<const CDDVariable*>(host.findObject("beta"))->label()->str(), "beta again");
 }
 
 TEST_F(Registry, InstancesAreNewCalculatedCopiesThatTheCallerOwns) {
@@ -249,6 +262,34 @@ TEST_F(Registry, RegistrationsAreCopiesInCallOrder) {
 
     EXPECT_THROW(host.putRequestVariables(nullptr, nullptr), std::runtime_error);
     EXPECT_THROW(host.putDependentRelations(nullptr, nullptr), std::runtime_error);
+}
+
+TEST_F(Registry, ARegistrationMadeAgainReplacesTheFirstInItsPlace) {
+    const CDDDefinition command(5, "cmd", DD_KIND_COMMAND);
+    CDDTransactionRef first(0, command), other(1, command), firstAgain(0, command);
+    CDDDefinitionSet alpha, beta;
+    alpha.Insert(kAlpha);
+    beta.Insert(kBeta);
+    host.putRequestVariables(&first, &alpha);
+    host.putRequestVariables(&other, &alpha);  // another transaction of the command
+    host.putReplyVariables(&first, &alpha);
+    host.putRequestVariables(&firstAgain, &beta);
+    host.putReplyVariables(&firstAgain, &beta);
+    CDDDefinition item = kAlpha, otherItem = kBeta;
+    host.putDependentRelations(&item, &alpha);
+    host.putDependentRelations(&otherItem, &alpha);
+    host.putDependentRelations(&item, &beta);
+
+    ASSERT_EQ(host.requestVariables().size(), 2u);
+    EXPECT_EQ(host.requestVariables()[0].transaction.getTransaction(), 0);
+    EXPECT_EQ(host.requestVariables()[0].variables.at(0).getID(), 2);
+    EXPECT_EQ(host.requestVariables()[1].variables.at(0).getID(), 1);
+    ASSERT_EQ(host.replyVariables().size(), 1u);
+    EXPECT_EQ(host.replyVariables()[0].variables.at(0).getID(), 2);
+    ASSERT_EQ(host.dependentRelations().size(), 2u);
+    EXPECT_EQ(host.dependentRelations()[0].item.getID(), 1);
+    EXPECT_EQ(host.dependentRelations()[0].relations.at(0).getID(), 2);
+    EXPECT_EQ(host.dependentRelations()[1].item.getID(), 2);
 }
 
 TEST_F(Registry, ErrorLogAndBuiltins) {

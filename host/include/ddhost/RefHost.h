@@ -55,10 +55,12 @@ public:
     IHostErrorLog* getErrorLog() override;
 
     // IObjectRegistry -------------------------------------------------------------
-    // Keeps a copy of the object under its identifier.  A null object, or a
-    // second one with an identifier already held, is a host error
-    // (std::runtime_error).  The put... operations keep copies of what they
-    // are given, in call order.
+    // Keeps a copy of the object under its identifier; a null object is a
+    // host error (std::runtime_error).  An object with an identifier already
+    // held (a definition pass made again after one that ended early)
+    // replaces the held one in its place.  The put... operations keep
+    // copies of what they are given, in call order, one per transaction or
+    // item: a second registration of one replaces the first in its place.
     void addObject(CDDObject* object) override;
     void putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) override;
     void putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) override;
@@ -137,6 +139,8 @@ public:
 
 private:
     friend class RefBuiltins;
+
+    void replaceObject(std::unique_ptr<CDDObject>& held, std::unique_ptr<CDDObject> replacement);
 
     // Logs a call and hands it to the hook.  Nothing is built while neither
     // a log nor a hook is set: enterWith calls `text` for the call's line
