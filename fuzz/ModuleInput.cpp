@@ -1,7 +1,10 @@
 #include "ModuleInput.h"
 
+#include "AttributeOperations.h"
+
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <type_traits>
 
 namespace fuzzinput {
@@ -19,7 +22,6 @@ enum Op : std::uint8_t {
     kOpCount
 };
 
-constexpr int kAttributeOperations = 18;
 constexpr int kValueKinds = 8;
 constexpr int kMaxAnswers = 16;
 constexpr int kMaxParameters = 4;
@@ -166,7 +168,7 @@ Request decode(Reader& in) {
     }
     case kCopyToDevice: return CopyToDevice{};
     case kAttributes: {
-        const int which = in.u8() % kAttributeOperations;
+        const int which = in.u8() % static_cast<int>(std::size(kAttributeOperations));
         ObjectSpec object = readObject(in);
         return Attributes{which, std::move(object), 1 + in.u8() % 2};
     }

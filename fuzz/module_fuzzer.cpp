@@ -21,6 +21,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "AttributeOperations.h"
 #include "ModuleInput.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/Builtins.h"
@@ -133,21 +134,9 @@ struct Performer {
     void operator()(const SetContext& r) { context = r.context; }
 
     void operator()(const Attributes& r) {
-        using Operation = CDDObject* (IAttributeCalculation::*)(int, CDDObject*);
-        static constexpr Operation kOperations[] = {
-            &IAttributeCalculation::CalculateAttributes1,  &IAttributeCalculation::CalculateAttributes2,
-            &IAttributeCalculation::CalculateAttributes3,  &IAttributeCalculation::CalculateAttributes4,
-            &IAttributeCalculation::CalculateAttributes5,  &IAttributeCalculation::CalculateAttributes6,
-            &IAttributeCalculation::CalculateAttributes7,  &IAttributeCalculation::CalculateAttributes8,
-            &IAttributeCalculation::CalculateAttributes9,  &IAttributeCalculation::CalculateAttributes10,
-            &IAttributeCalculation::CalculateAttributes11, &IAttributeCalculation::CalculateAttributes12,
-            &IAttributeCalculation::CalculateAttributes13, &IAttributeCalculation::CalculateAttributes14,
-            &IAttributeCalculation::CalculateAttributes15, &IAttributeCalculation::CalculateAttributes16,
-            &IAttributeCalculation::CalculateAttributes17, &IAttributeCalculation::CalculateAttributes18,
-        };
         const auto object = makeObject(r.object);
         for (int i = 0; i < r.times; ++i)
-            if ((calc.*kOperations[r.which])(context, object.get()) != object.get())
+            if ((calc.*kAttributeOperations[r.which])(context, object.get()) != object.get())
                 broken("an attribute request answered another object than it was given");
     }
 
