@@ -24,7 +24,7 @@
 //   bench_attrcalc [--benchmark_...]   the timed passes and the ratios
 //   bench_attrcalc --memory-passes=N   N full passes in one session; prints
 //                                      the resident set size every N/10
-//   bench_attrcalc --passes=N          N untimed passes of each piece, for
+//   bench_attrcalc --passes=N          N untimed passes of each step, for
 //                                      counting instructions: run under
 //                                      valgrind --tool=callgrind and read the
 //                                      inclusive cost of defineObjects,
@@ -131,7 +131,7 @@ std::unique_ptr<Host> definedHost() {
     return host;
 }
 
-// The timed pieces.  Each is a function of its own, so that an instruction
+// The timed steps.  Each is a function of its own, so that an instruction
 // count (--passes) reads its cost off the call graph.
 [[gnu::noinline]] void defineObjects(IAttributeCalculation& calculation) { calculation.DefineObjects(); }
 
@@ -346,7 +346,7 @@ int memoryRun(long passes) {
     return 0;
 }
 
-// Each piece `passes` times, untimed.
+// Each step `passes` times, untimed.
 int countedRun(long passes) {
     for (long pass = 0; pass < passes; ++pass) {
         Host host;

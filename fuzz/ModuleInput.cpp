@@ -88,24 +88,24 @@ void writeValue(Writer& out, const CDDCommonVariant& value) {
     }
 }
 
-ObjectSpec readObject(Reader& in) {
-    ObjectSpec spec;
-    spec.id = readId(in);
-    spec.shape = in.u8() % (kKindCount + 1);
-    if (spec.shape != 0) {
-        spec.kind = in.u8() % (kKindCount + 1);
-        if (in.u8() != 0) spec.name = in.text();
+ObjectChoice readObject(Reader& in) {
+    ObjectChoice choice;
+    choice.id = readId(in);
+    choice.shape = in.u8() % (kKindCount + 1);
+    if (choice.shape != 0) {
+        choice.kind = in.u8() % (kKindCount + 1);
+        if (in.u8() != 0) choice.name = in.text();
     }
-    return spec;
+    return choice;
 }
 
-void writeObject(Writer& out, const ObjectSpec& spec) {
-    writeId(out, spec.id);
-    out.u8(static_cast<std::uint8_t>(spec.shape));
-    if (spec.shape != 0) {
-        out.u8(static_cast<std::uint8_t>(spec.kind));
-        out.u8(spec.name ? 1 : 0);
-        if (spec.name) out.text(*spec.name);
+void writeObject(Writer& out, const ObjectChoice& choice) {
+    writeId(out, choice.id);
+    out.u8(static_cast<std::uint8_t>(choice.shape));
+    if (choice.shape != 0) {
+        out.u8(static_cast<std::uint8_t>(choice.kind));
+        out.u8(choice.name ? 1 : 0);
+        if (choice.name) out.text(*choice.name);
     }
 }
 
@@ -169,12 +169,12 @@ Request decode(Reader& in) {
     case kCopyToDevice: return CopyToDevice{};
     case kAttributes: {
         const int which = in.u8() % static_cast<int>(std::size(kAttributeOperations));
-        ObjectSpec object = readObject(in);
+        ObjectChoice object = readObject(in);
         return Attributes{which, std::move(object), 1 + in.u8() % 2};
     }
     case kValidity: {
         const auto which = static_cast<ValidityKind>(in.u8() % 3);
-        ObjectSpec object = readObject(in);
+        ObjectChoice object = readObject(in);
         return Validity{which, std::move(object), (in.u8() & 1) != 0};
     }
     case kExecute: {

@@ -95,7 +95,7 @@ inline constexpr enumDDObjectKind kKinds[] = {
 };
 inline constexpr int kKindCount = static_cast<int>(std::size(kKinds));
 
-struct ObjectSpec {
+struct ObjectChoice {
     long id = 0;
     int shape = 0;  // 0: the registered object; n: class of kKinds[n - 1]
     int kind = 0;  // 0: the registered kind; n: kKinds[(n - 1) % kKindCount]
@@ -116,11 +116,11 @@ struct SetValue { long id; CDDCommonVariant value; };
 struct ClearValue { long id; };
 struct SetDevice { long id; CDDCommonVariant value; };
 struct CopyToDevice {};
-struct Attributes { int which; ObjectSpec object; int times; };
+struct Attributes { int which; ObjectChoice object; int times; };
 enum class ValidityKind { menu, method, variable };
-struct Validity { ValidityKind which; ObjectSpec object; bool calculated = false; };
+struct Validity { ValidityKind which; ObjectChoice object; bool calculated = false; };
 struct Execute {
-    ObjectSpec object;
+    ObjectChoice object;
     int argument = 0;
     bool ignoreAbort = false;
     int abortAfter = 0;

@@ -8,7 +8,7 @@
 //                        of a run of identifiers
 //   values-<kind>        every variable that a relation depends on set to a
 //                        value of one kind, then every such relation
-//   method-<name>        one run of each method, with the host values and
+//   method-<id>          one run of each method, with the host values and
 //                        answers of its longest path where the method tests
 //                        name one
 //   abort-<n>            runs that stop at the n-th abort question, with and
@@ -60,9 +60,9 @@ struct Seeds {
 // calculated object (as a host that shows the object asks).
 std::optional<Validity> validityOf(long id, enumDDObjectKind kind) {
     switch (kind) {
-    case DD_KIND_VARIABLE: return Validity{ValidityKind::variable, ObjectSpec{id}, true};
-    case DD_KIND_MENU: return Validity{ValidityKind::menu, ObjectSpec{id}, true};
-    case DD_KIND_METHOD: return Validity{ValidityKind::method, ObjectSpec{id}, true};
+    case DD_KIND_VARIABLE: return Validity{ValidityKind::variable, ObjectChoice{id}, true};
+    case DD_KIND_MENU: return Validity{ValidityKind::menu, ObjectChoice{id}, true};
+    case DD_KIND_METHOD: return Validity{ValidityKind::method, ObjectChoice{id}, true};
     default: return std::nullopt;
     }
 }
@@ -73,7 +73,7 @@ void objectSeeds(Seeds& seeds) {
         std::vector<Request> requests;
         for (std::size_t i = first; i < ids.size() && i < first + kObjectsPerSeed; ++i) {
             const long id = ids[i];
-            requests.push_back(Attributes{static_cast<int>(id % 18), ObjectSpec{id}, 1});
+            requests.push_back(Attributes{static_cast<int>(id % 18), ObjectChoice{id}, 1});
             if (auto validity = validityOf(id, seeds.kindOf(id))) requests.push_back(*validity);
         }
         seeds.write("objects-" + std::to_string(ids[first]), requests);
@@ -99,7 +99,7 @@ void valueSeeds(Seeds& seeds) {
     for (const auto& [name, value] : kinds) {
         std::vector<Request> requests;
         for (long id : items) requests.push_back(SetValue{id, value});
-        for (long id : relations) requests.push_back(Attributes{0, ObjectSpec{id}, 1});
+        for (long id : relations) requests.push_back(Attributes{0, ObjectChoice{id}, 1});
         seeds.write(std::string("values-") + name, requests);
     }
 }
@@ -110,7 +110,7 @@ void methodSeeds(Seeds& seeds) {
     for (long id : seeds.host.identifiers()) {
         if (seeds.kindOf(id) != DD_KIND_METHOD) continue;
         std::vector<Request> requests;
-        Execute run{ObjectSpec{id}};
+        Execute run{ObjectChoice{id}};
         if (const methtest::Row* row = rowOf[id]) {
             for (const auto& [name, value] : row->values) requests.push_back(SetValue{seeds.host.variableId(name), value});
             for (const char* answer : row->answers) {
@@ -122,7 +122,9 @@ void methodSeeds(Seeds& seeds) {
         }
         requests.push_back(CopyToDevice{});
         requests.push_back(run);
-        seeds.write("method-" + seeds.host.object(id)->getcDefinition().getName().str(), requests);
+        char file[16];
+        std::snprintf(file, sizeof file, "method-%03ld", id);
+        seeds.write(file, requests);
     }
 }
 
@@ -133,7 +135,7 @@ void abortSeeds(Seeds& seeds) {
         std::vector<Request> requests;
         for (long id : {calibration, pointer})
             for (bool ignore : {false, true}) {
-                Execute run{ObjectSpec{id}};
+                Execute run{ObjectChoice{id}};
                 run.abortAfter = n;
                 run.ignoreAbort = ignore;
                 run.answers = {Answer{false, CDDCommonVariant(2)}, Answer{true}};
@@ -147,7 +149,7 @@ void tabEntrySeeds(Seeds& seeds) {
     const long method = seeds.host.findObject("method_set_tab_entry")->getcDefinition().getID();
     const long entry = seeds.host.variableId("trans1_tab_entry");
     auto run = [&](std::vector<Parameter> parameters) {
-        Execute e{ObjectSpec{method}};
+        Execute e{ObjectChoice{method}};
         e.parameters = std::move(parameters);
         return e;
     };
@@ -162,25 +164,25 @@ void edgeSeeds(Seeds& seeds) {
     std::vector<Request> wrong;
     for (long id : {1L, 20L, 143L, 582L, 823L, 865L})
         for (int shape = 1; shape <= kKindCount; shape += 3) {
-            wrong.push_back(Attributes{shape % 18, ObjectSpec{id, shape}, 1});
-            wrong.push_back(Validity{static_cast<ValidityKind>(shape % 3), ObjectSpec{id, shape, 1 + shape % kKindCount}});
+            wrong.push_back(Attributes{shape % 18, ObjectChoice{id, shape}, 1});
+            wrong.push_back(Validity{static_cast<ValidityKind>(shape % 3), ObjectChoice{id, shape, 1 + shape % kKindCount}});
         }
-    wrong.push_back(Execute{ObjectSpec{582, 1 + 4, 1, std::string("x")}});
-    wrong.push_back(Execute{ObjectSpec{1}});
+    wrong.push_back(Execute{ObjectChoice{582, 1 + 4, 1, std::string("x")}});
+    wrong.push_back(Execute{ObjectChoice{1}});
     seeds.write("wrong-class", wrong);
 
     std::vector<Request> outside;
     for (long id : {0L, 866L, 1023L, -1L, -4095L, static_cast<long>(std::numeric_limits<int>::min()),
                     static_cast<long>(std::numeric_limits<int>::max())}) {
         outside.push_back(SetValue{id, CDDCommonVariant(1)});
-        outside.push_back(Attributes{static_cast<int>(id & 15), ObjectSpec{id}, 2});
-        outside.push_back(Validity{ValidityKind::variable, ObjectSpec{id, 1}});
-        outside.push_back(Execute{ObjectSpec{id, 5}});
+        outside.push_back(Attributes{static_cast<int>(id & 15), ObjectChoice{id}, 2});
+        outside.push_back(Validity{ValidityKind::variable, ObjectChoice{id, 1}});
+        outside.push_back(Execute{ObjectChoice{id, 5}});
     }
     seeds.write("out-of-range", outside);
 
-    seeds.write("context", {SetContext{-7}, Attributes{17, ObjectSpec{41}, 2}, Validity{ValidityKind::menu, ObjectSpec{17}, true},
-                            SetContext{std::numeric_limits<int>::max()}, Execute{ObjectSpec{864}}});
+    seeds.write("context", {SetContext{-7}, Attributes{17, ObjectChoice{41}, 2}, Validity{ValidityKind::menu, ObjectChoice{17}, true},
+                            SetContext{std::numeric_limits<int>::max()}, Execute{ObjectChoice{864}}});
 }
 
 }  // namespace

@@ -102,24 +102,24 @@ std::unique_ptr<CDDObject> objectOfKind(enumDDObjectKind classKind, const CDDDef
 }
 
 // The object that a request hands the module.
-std::unique_ptr<CDDObject> makeObject(const ObjectSpec& spec) {
-    const CDDObject* registered = module().host.object(spec.id);
-    if (spec.shape == 0) {
+std::unique_ptr<CDDObject> makeObject(const ObjectChoice& choice) {
+    const CDDObject* registered = module().host.object(choice.id);
+    if (choice.shape == 0) {
         if (registered != nullptr) return std::unique_ptr<CDDObject>(registered->clone());
-        return objectOfKind(DD_KIND_VARIABLE, CDDDefinition(spec.id, CStrPP(), DD_KIND_VARIABLE));
+        return objectOfKind(DD_KIND_VARIABLE, CDDDefinition(choice.id, CStrPP(), DD_KIND_VARIABLE));
     }
-    const enumDDObjectKind classKind = kKinds[spec.shape - 1];
+    const enumDDObjectKind classKind = kKinds[choice.shape - 1];
     enumDDObjectKind kind = classKind;
-    if (spec.kind != 0)
-        kind = kKinds[(spec.kind - 1) % kKindCount];
+    if (choice.kind != 0)
+        kind = kKinds[(choice.kind - 1) % kKindCount];
     else if (registered != nullptr)
         kind = registered->getcDefinition().getKind();
     CStrPP name;
-    if (spec.name)
-        name = CStrPP(spec.name->data(), spec.name->size());
+    if (choice.name)
+        name = CStrPP(choice.name->data(), choice.name->size());
     else if (registered != nullptr)
         name = registered->getcDefinition().getName();
-    return objectOfKind(classKind, CDDDefinition(spec.id, name, kind));
+    return objectOfKind(classKind, CDDDefinition(choice.id, name, kind));
 }
 
 struct Performer {
