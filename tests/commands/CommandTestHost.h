@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DefinedModule.h"
+#include "QuietTrace.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
 
@@ -28,11 +29,7 @@ public:
         ++blockRequests;
         lastBlockContext = hostContext;
         if (ddlib::trace() && block) ddlib::trace()->push_back("host getBlockInstance " + std::to_string(block->getID()));
-        struct Quiet {
-            std::vector<std::string>* saved = ddlib::trace();
-            Quiet() { ddlib::setTrace(nullptr); }
-            ~Quiet() { ddlib::setTrace(saved); }
-        } quiet;
+        QuietTrace quiet;
         std::unique_ptr<CDDBlock> instance(RefHost::getBlockInstance(hostContext, block));
         return new TrackedBlock(*instance);
     }

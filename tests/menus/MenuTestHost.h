@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DefinedModule.h"
+#include "QuietTrace.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
 #include "variables/ObjectIds.h"
@@ -183,19 +184,6 @@ public:
 private:
     MenuHost& m_host;
     std::string m_what;
-};
-
-// Keeps the registry's own work on what it hands over out of the library
-// trace while it lives.
-class QuietTrace {
-public:
-    QuietTrace() : m_trace(ddlib::trace()) { ddlib::setTrace(nullptr); }
-    ~QuietTrace() { ddlib::setTrace(m_trace); }
-    QuietTrace(const QuietTrace&) = delete;
-    QuietTrace& operator=(const QuietTrace&) = delete;
-
-private:
-    std::vector<std::string>* m_trace;
 };
 
 class MenuHost : public ddhost::RefHost {

@@ -12,6 +12,7 @@
 
 #include "CallRecorder.h"
 #include "DefinedModule.h"
+#include "QuietTrace.h"
 #include "core/AttributeCalculation.h"
 #include "ddhost/RefHost.h"
 
@@ -31,18 +32,6 @@ public:
     explicit TrackedMember(const CDDVariable& variable) : CDDVariable(variable) { ++s_alive; }
     ~TrackedMember() override { --s_alive; }
     static inline int s_alive = 0;
-};
-
-// Keeps the library trace quiet while it lives.
-class QuietTrace {
-public:
-    QuietTrace() { ddlib::setTrace(nullptr); }
-    ~QuietTrace() { ddlib::setTrace(m_saved); }
-    QuietTrace(const QuietTrace&) = delete;
-    QuietTrace& operator=(const QuietTrace&) = delete;
-
-private:
-    std::vector<std::string>* m_saved = ddlib::trace();
 };
 
 // The reference host, with two changes to its member lookups: a member
