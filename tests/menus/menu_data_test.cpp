@@ -11,6 +11,7 @@
 #include "MenuTestHost.h"
 #include "ddhost/Render.h"
 #include "menus/MenuBuilder.h"
+#include "relations/RelationRecords.h"
 
 namespace {
 
@@ -191,12 +192,8 @@ TEST(MenuData, EveryReferenceNamesAnObjectOfTheRightKind) {
                 return;
             }
             // Every member name is a member of the collection named with it.
-            const auto* members = menutest::membersOf(item.collectionId);
-            ASSERT_NE(members, nullptr) << item.collectionId;
-            bool found = false;
-            for (std::size_t i = 0; i < members->count; ++i)
-                found = found || std::string(members->members[i].name) == item.memberName;
-            EXPECT_TRUE(found) << item.memberName;
+            ASSERT_NE(ddrel::findCollection(item.collectionId), nullptr) << item.collectionId;
+            EXPECT_NE(ddrel::findMember(item.collectionId, item.memberName), nullptr) << item.memberName;
         });
         forEachBlock(r->entries, [&](const MenuBlock& b) {
             conditionalMenus.insert(r->id);
@@ -223,20 +220,25 @@ TEST(MenuData, EveryReferenceNamesAnObjectOfTheRightKind) {
 }
 
 TEST(MenuData, TheTestCollectionsAgreeWithTheModulesCollections) {
-    // The menu tests stand on the members listed in MenuTestHost.h; once
-    // the module builds its collections, they must list the same members.
+    // The menu tests stand on the collection instances that MenuTestHost.h
+    // makes; they must list the members of the module's collections.
     Defined d;
-    for (const menutest::CollectionMembers& c : menutest::kCollections) {
-        auto collection = d.copyOf<CDDCollection>(c.collection);
+    for (const long id : {ID_func1_short, ID_func1_blank, ID_profil_par}) {
+        SCOPED_TRACE(kObjectTable[id].name);
+        auto collection = d.copyOf<CDDCollection>(id);
         d.calc.CalculateAttributes(0, collection.get());
-        if (collection->memberSet() == nullptr) GTEST_SKIP() << "the module does not build its collections yet";
-        ASSERT_EQ(static_cast<std::size_t>(collection->memberSet()->count()), c.count);
-        for (std::size_t i = 0; i < c.count; ++i) {
-            const CDDMember& member = collection->memberSet()->at(static_cast<int>(i));
-            EXPECT_EQ(member.getName().str(), c.members[i].name);
-            EXPECT_EQ(member.definition()->getID(), c.members[i].variable);
-            EXPECT_EQ(member.getDescription().str(), c.members[i].description);
-            EXPECT_EQ(member.getHelp().str(), "");
+        ASSERT_NE(collection->memberSet(), nullptr);
+        const std::unique_ptr<CDDCollection> instance(
+            d.host.getCollectionInstance(0, d.calc.m_definitions[id]));
+        ASSERT_EQ(instance->memberSet()->count(), collection->memberSet()->count());
+        for (int i = 0; i < collection->memberSet()->count(); ++i) {
+            const CDDMember& member = collection->memberSet()->at(i);
+            const CDDMember& listed = instance->memberSet()->at(i);
+            EXPECT_EQ(member.getName().str(), listed.getName().str());
+            EXPECT_EQ(member.definition()->getID(), listed.definition()->getID());
+            EXPECT_EQ(member.getDescription().str(), listed.getDescription().str());
+            EXPECT_EQ(member.getHelp().str(), listed.getHelp().str());
+            EXPECT_EQ(listed.getHelp().str(), "");
         }
     }
 }
