@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "AttributeOperations.h"
 #include "DefinedModule.h"
 #include "FaultHost.h"
 #include "core/AttributeCalculation.h"
@@ -190,11 +191,7 @@ Outcome run(Defined& d, const Request& request, Injector* injector, long n) {
         if (!request.validity) {
             answered = d.calc.CalculateAttributes(0, object.get());
         } else {
-            switch (object->getcDefinition().getKind()) {
-            case DD_KIND_VARIABLE: valid = d.calc.CalculateVariableValidity(0, object.get()); break;
-            case DD_KIND_MENU: valid = d.calc.CalculateMenuValidity(0, object.get()); break;
-            default: valid = d.calc.CalculateMethodValidity(0, object.get()); break;
-            }
+            valid = askValidity(d.calc, object.get());
         }
     } catch (const HostFault&) {
         outcome.hostFault = true;

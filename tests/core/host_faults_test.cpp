@@ -185,14 +185,6 @@ const NullCase kNullCases[] = {
     {"getObjectRegistry", ID_trans1_primary_value_unit, true, ":   0,  0 : the host answered no object registry"},
 };
 
-bool askValidity(CAttributeCalculation& calc, CDDObject* object) {
-    switch (object->getcDefinition().getKind()) {
-    case DD_KIND_VARIABLE: return calc.CalculateVariableValidity(0, object);
-    case DD_KIND_MENU: return calc.CalculateMenuValidity(0, object);
-    default: return calc.CalculateMethodValidity(0, object);
-    }
-}
-
 // The request ends where it meets the null: nothing it made is left, the
 // object comes back as it stands (not marked available) or not valid, and
 // the null is reported.  The next request answers as before.

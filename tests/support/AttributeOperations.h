@@ -1,5 +1,6 @@
 // The eighteen attribute operations of the calculation object, in the order
-// of its interface, for tests that ask each of them.
+// of its interface, for tests that ask each of them; and the validity
+// request that fits an object's kind.
 #pragma once
 
 #include "attrcalc/IAttributeCalculation.h"
@@ -17,3 +18,13 @@ inline constexpr AttributeOperation kAttributeOperations[] = {
     &IAttributeCalculation::CalculateAttributes15, &IAttributeCalculation::CalculateAttributes16,
     &IAttributeCalculation::CalculateAttributes17, &IAttributeCalculation::CalculateAttributes18,
 };
+
+// The validity of `object` by the operation of its kind: a variable's, a
+// menu's, or else a method's.
+inline bool askValidity(IAttributeCalculation& calc, CDDObject* object) {
+    switch (object->getcDefinition().getKind()) {
+    case DD_KIND_VARIABLE: return calc.CalculateVariableValidity(0, object);
+    case DD_KIND_MENU: return calc.CalculateMenuValidity(0, object);
+    default: return calc.CalculateMethodValidity(0, object);
+    }
+}
