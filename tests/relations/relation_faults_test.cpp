@@ -28,7 +28,7 @@ struct HostFault : std::runtime_error {
     HostFault() : std::runtime_error("host fault") {}
 };
 
-// One piece of work on a defined module.
+// One task on a defined module.
 using Work = std::function<void(Defined&)>;
 
 void lookUp(Defined& d) {
