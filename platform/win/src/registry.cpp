@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include "win/registry.h"
+#include "win/text.h"
 #include "win/winapi.h"
 
 namespace {
@@ -384,60 +385,18 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-// The length of the UTF-8 sequence at the start of `s` when it is a
-// printable character of U+00A0 or above (no C1 control, no surrogate, no
-// overlong form), otherwise 0.
-std::size_t printableUtf8(std::string_view s) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (s.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (c & 0x3F);
-    }
-    static const char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return code >= 0xA0 ? length : 0;
-}
-
-// A path for messages, quoted, with every byte that is not printable
-// escaped (see the header).
+// A path for messages, quoted: '"' and '\\' get a backslash before them,
+// and every byte that is not printable is escaped (see the header).  The
+// backslashes go in first: escaping keeps printable ASCII as it is, and
+// '"' and '\\' belong to no UTF-8 sequence, so they change nothing else.
 std::string quotedPath(std::string_view path) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < path.size();) {
-        const auto c = static_cast<unsigned char>(path[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c >= 0x20 && c <= 0x7E) {
-            out += static_cast<char>(c);
-            ++i;
-        } else if (std::size_t length = printableUtf8(path.substr(i)); length != 0) {
-            out.append(path.substr(i, length));
-            i += length;
-        } else {
-            out += "\\x";
-            appendHex(out, c);
-            ++i;
-        }
+    std::string marked;
+    marked.reserve(path.size());
+    for (char c : path) {
+        if (c == '"' || c == '\\') marked += '\\';
+        marked += c;
     }
-    out += '"';
-    return out;
+    return '"' + winplat::escapeUnprintable(marked) + '"';
 }
 
 std::string failure(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
