@@ -79,19 +79,24 @@ const char* const kFunctionNames[] = {"RegConnectRegistryA", "RegCreateKeyExA", 
 // so a closed handle stays invalid.
 constexpr std::uintptr_t kFirstHandle = 0x1000;
 
+using Roots = std::shared_ptr<Node>[kRootCount];
+
+// Sets `roots` to new, empty root keys.
+void makeRoots(Roots& roots) {
+    for (int i = 0; i < kRootCount; ++i) {
+        roots[i] = std::make_shared<Node>();
+        roots[i]->name = kRootNames[i];
+    }
+}
+
 struct State {
     std::mutex mutex;
-    std::shared_ptr<Node> roots[kRootCount];
+    Roots roots;
     std::unordered_map<std::uintptr_t, std::shared_ptr<Node>> handles;
     std::uintptr_t nextHandle = kFirstHandle;
     std::map<std::string, LONG> failures;
 
-    State() {
-        for (int i = 0; i < kRootCount; ++i) {
-            roots[i] = std::make_shared<Node>();
-            roots[i]->name = kRootNames[i];
-        }
-    }
+    State() { makeRoots(roots); }
 };
 
 // Never destroyed: modules may still close handles while the process exits.
@@ -341,8 +346,6 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, 
 
 namespace {
 
-using Roots = std::shared_ptr<Node>[kRootCount];
-
 winplat::RegistryKey snapshotOf(const Node& node) {
     winplat::RegistryKey key;
     key.name = node.name;
@@ -559,10 +562,7 @@ private:
 // Parses the text of a file into fresh root nodes. Returns false with a
 // message.
 bool parseRegistry(std::string_view text, Roots& roots, std::string& error) {
-    for (int i = 0; i < kRootCount; ++i) {
-        roots[i] = std::make_shared<Node>();
-        roots[i]->name = kRootNames[i];
-    }
+    makeRoots(roots);
     if (text.size() > winplat::kRegistryFileMaxBytes) {
         error = tooLong(winplat::kRegistryFileMaxBytes);
         return false;
