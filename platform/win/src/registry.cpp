@@ -703,11 +703,11 @@ Found examine(const std::string& path, struct stat& st, std::string& problem) {
 // Opens the regular file `path` with `flags` (O_RDONLY, perhaps with
 // O_CREAT), never through a link and without waiting in open, so that a
 // FIFO or device put in its place after the look is refused unread.
-// Returns -1 with `problem` set, or with `missing` set for a missing file
-// that is not to be created.
-int openRegular(const std::string& path, int flags, bool& missing, std::string& problem) {
+// Returns the descriptor with `st` describing the open file, or -1 with
+// `problem` set, or with `missing` set for a missing file that is not to be
+// created.
+int openRegular(const std::string& path, int flags, struct stat& st, bool& missing, std::string& problem) {
     missing = false;
-    struct stat st {};
     const Found found = examine(path, st, problem);
     if (found == Found::refused) return -1;
     if (found == Found::missing && (flags & O_CREAT) == 0) {
@@ -734,20 +734,16 @@ int openRegular(const std::string& path, int flags, bool& missing, std::string& 
     return -1;
 }
 
-// Reads a whole file of at most kRegistryFileMaxBytes bytes.
-bool readAll(int fd, std::string& text, std::string& problem) {
+// Reads a whole file of at most kRegistryFileMaxBytes bytes, `size` of
+// them when it was opened.
+bool readAll(int fd, off_t size, std::string& text, std::string& problem) {
     constexpr std::size_t kLimit = winplat::kRegistryFileMaxBytes;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        problem = failure("cannot read", errno);
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > kLimit) {
+    if (static_cast<std::uintmax_t>(size) > kLimit) {
         problem = tooLong(kLimit);
         return false;
     }
     text.clear();
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    text.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -945,14 +941,15 @@ bool loadRegistry(const std::string& path, std::string* error) {
     if (path.empty()) return report(error, path, "no file name");
     bool missing = false;
     std::string problem;
-    const int fd = openRegular(path, O_RDONLY, missing, problem);
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, st, missing, problem);
     if (fd < 0 && missing) {
         clearRegistry();
         return true;
     }
     if (fd < 0) return report(error, path, problem);
     std::string text;
-    const bool read = readAll(fd, text, problem);
+    const bool read = readAll(fd, st.st_size, text, problem);
     ::close(fd);
     if (!read) return report(error, path, problem);
     Roots roots;
@@ -985,7 +982,7 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     if (examine(path, st, problem) == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
     bool missing = false;
-    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, missing, problem);
+    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, st, missing, problem);
     if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
