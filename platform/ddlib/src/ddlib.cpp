@@ -145,7 +145,9 @@ CDDCommonVariant::CDDCommonVariant(const long* values, int count) : m_kind(LONG_
     for (int i = 0; values && i < count; ++i) m_array.push_back(ddlib::to32(values[i]));
 }
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
-CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) {
+    *this = std::move(other);
+}
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
 CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept {
@@ -354,7 +356,9 @@ void CDDEnumerator::putHelp(const CStrPP& text) {
 }
 
 CDDBitEnumerator::CDDBitEnumerator(long bit) : m_bit(ddlib::to32(bit)) { traced("CDDBitEnumerator", traceArgs(m_bit)); }
-CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) {
+    *this = std::move(other);
+}
 CDDBitEnumerator& CDDBitEnumerator::operator=(CDDBitEnumerator&& other) noexcept {
     if (this != &other) {
         m_bit = std::exchange(other.m_bit, 0);
