@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "win/text.h"
+
 namespace ddhost {
 namespace {
 
@@ -114,31 +116,6 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
-std::string escapeUnprintable(std::string_view utf8) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t start = pos;
-        char32_t c = 0;  // stands for a byte that begins no valid sequence
-        try {
-            c = decodeUtf8(utf8, pos);
-        } catch (const std::invalid_argument&) {
-            pos = start + 1;
-        }
-        if ((c >= 0x20 && c < 0x7F) || c >= 0xA0) {
-            out.append(utf8, start, pos - start);
-            continue;
-        }
-        for (std::size_t i = start; i < pos; ++i) {
-            const auto byte = static_cast<unsigned char>(utf8[i]);
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        }
-    }
-    return out;
-}
+std::string escapeUnprintable(std::string_view utf8) { return winplat::escapeUnprintable(utf8); }
 
 }  // namespace ddhost

@@ -69,24 +69,6 @@ std::string traceArgs(const A&... args) {
 [[gnu::noinline, gnu::cold]] void traceDeletion(const char* className) {
     if (g_trace) g_trace->push_back(std::string("delete ") + className);
 }
-
-// Moves: a move constructor starts from the empty object and takes the
-// parts over through the class's move assignment, which leaves the parts of
-// the moved-from object empty (a moved-from optional would still hold a
-// moved-from value).
-template <class T>
-void empty(std::optional<T>& part) noexcept {
-    part.reset();
-}
-inline void empty(std::string& part) noexcept { part.clear(); }
-template <class T>
-void empty(std::vector<T>& part) noexcept {
-    part.clear();
-}
-template <class... P>
-void emptied(P&... parts) noexcept {
-    (empty(parts), ...);
-}
 }  // namespace
 
 void setTrace(std::vector<std::string>* sink) { g_trace = sink; }
@@ -94,7 +76,6 @@ std::vector<std::string>* trace() { return g_trace; }
 }  // namespace ddlib
 
 using ddlib::record;
-using ddlib::emptied;
 using ddlib::traceArgs;
 
 // Most objects are copies, which are not traced: their deletion only tests.
@@ -115,6 +96,10 @@ CStrPP::CStrPP() = default;
 CStrPP::CStrPP(const char* text) : m_text(text ? text : "") {}
 CStrPP::CStrPP(const char* text, std::size_t length) : m_text(text ? std::string(text, length) : std::string()) {}
 CStrPP::CStrPP(const CStrPP& other) = default;
+// Moves: a move constructor starts from the empty object and takes the
+// parts over through the class's move assignment, which exchanges the parts
+// of the moved-from object for empty ones (a moved-from optional would
+// still hold a moved-from value).
 CStrPP::CStrPP(CStrPP&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CStrPP::~CStrPP() = default;
 
@@ -124,10 +109,7 @@ CStrPP& CStrPP::operator=(const char* text) {
 }
 CStrPP& CStrPP::operator=(const CStrPP& other) = default;
 CStrPP& CStrPP::operator=(CStrPP&& other) noexcept {
-    if (this != &other) {
-        m_text = std::move(other.m_text);
-        emptied(other.m_text);
-    }
+    if (this != &other) m_text = std::exchange(other.m_text, {});
     return *this;
 }
 void CStrPP::AddStr(const CStrPP& text) { m_text += text.m_text; }
@@ -163,7 +145,9 @@ CDDCommonVariant::CDDCommonVariant(const long* values, int count) : m_kind(LONG_
     for (int i = 0; values && i < count; ++i) m_array.push_back(ddlib::to32(values[i]));
 }
 CDDCommonVariant::CDDCommonVariant(const CDDCommonVariant& other) = default;
-CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDCommonVariant::CDDCommonVariant(CDDCommonVariant&& other) noexcept : CDDBase(std::move(other)) {
+    *this = std::move(other);
+}
 CDDCommonVariant::~CDDCommonVariant() = default;
 CDDCommonVariant& CDDCommonVariant::operator=(const CDDCommonVariant& other) = default;
 CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept {
@@ -171,9 +155,8 @@ CDDCommonVariant& CDDCommonVariant::operator=(CDDCommonVariant&& other) noexcept
         m_kind = std::exchange(other.m_kind, EMPTY);
         m_long = std::exchange(other.m_long, 0);
         m_double = std::exchange(other.m_double, 0.0);
-        m_text = std::move(other.m_text);
-        m_array = std::move(other.m_array);
-        emptied(other.m_text, other.m_array);
+        m_text = std::exchange(other.m_text, {});
+        m_array = std::exchange(other.m_array, {});
     }
     return *this;
 }
@@ -351,11 +334,10 @@ CDDEnumerator::CDDEnumerator() { traced("CDDEnumerator"); }
 CDDEnumerator::CDDEnumerator(CDDEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDEnumerator& CDDEnumerator::operator=(CDDEnumerator&& other) noexcept {
     if (this != &other) {
-        m_value = std::move(other.m_value);
+        m_value = std::exchange(other.m_value, {});
         m_description = std::move(other.m_description);
         m_help = std::move(other.m_help);
         m_hasHelp = std::exchange(other.m_hasHelp, false);
-        emptied(other.m_value);
     }
     return *this;
 }
@@ -374,15 +356,16 @@ void CDDEnumerator::putHelp(const CStrPP& text) {
 }
 
 CDDBitEnumerator::CDDBitEnumerator(long bit) : m_bit(ddlib::to32(bit)) { traced("CDDBitEnumerator", traceArgs(m_bit)); }
-CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
+CDDBitEnumerator::CDDBitEnumerator(CDDBitEnumerator&& other) noexcept : CDDBase(std::move(other)) {
+    *this = std::move(other);
+}
 CDDBitEnumerator& CDDBitEnumerator::operator=(CDDBitEnumerator&& other) noexcept {
     if (this != &other) {
         m_bit = std::exchange(other.m_bit, 0);
         m_description = std::move(other.m_description);
         m_help = std::move(other.m_help);
         m_hasHelp = std::exchange(other.m_hasHelp, false);
-        m_method = std::move(other.m_method);
-        emptied(other.m_method);
+        m_method = std::exchange(other.m_method, {});
     }
     return *this;
 }
@@ -519,10 +502,7 @@ void CDDVariable::setActions(enumDDActionList which, const char* op, CDDDefiniti
 // Commands ------------------------------------------------------------------------
 CDDReference::CDDReference(CDDReference&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDReference& CDDReference::operator=(CDDReference&& other) noexcept {
-    if (this != &other) {
-        m_definition = std::move(other.m_definition);
-        emptied(other.m_definition);
-    }
+    if (this != &other) m_definition = std::exchange(other.m_definition, {});
     return *this;
 }
 void CDDReference::putDefinition(const CDDDefinition& definition) {
@@ -534,11 +514,10 @@ CDDDataItem::CDDDataItem() { traced("CDDDataItem"); }
 CDDDataItem::CDDDataItem(CDDDataItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDDataItem& CDDDataItem::operator=(CDDDataItem&& other) noexcept {
     if (this != &other) {
-        m_kind = std::move(other.m_kind);
+        m_kind = std::exchange(other.m_kind, {});
         m_reference = std::move(other.m_reference);
-        m_mask = std::move(other.m_mask);
-        m_constant = std::move(other.m_constant);
-        emptied(other.m_kind, other.m_mask, other.m_constant);
+        m_mask = std::exchange(other.m_mask, {});
+        m_constant = std::exchange(other.m_constant, {});
     }
     return *this;
 }
@@ -633,11 +612,10 @@ CDDMenuItem::CDDMenuItem(const CDDDefinition& definition) : m_definition(definit
 CDDMenuItem::CDDMenuItem(CDDMenuItem&& other) noexcept : CDDBase(std::move(other)) { *this = std::move(other); }
 CDDMenuItem& CDDMenuItem::operator=(CDDMenuItem&& other) noexcept {
     if (this != &other) {
-        m_definition = std::move(other.m_definition);
-        m_description = std::move(other.m_description);
-        m_help = std::move(other.m_help);
-        m_qualifications = std::move(other.m_qualifications);
-        emptied(other.m_definition, other.m_description, other.m_help, other.m_qualifications);
+        m_definition = std::exchange(other.m_definition, {});
+        m_description = std::exchange(other.m_description, {});
+        m_help = std::exchange(other.m_help, {});
+        m_qualifications = std::exchange(other.m_qualifications, {});
     }
     return *this;
 }
@@ -771,10 +749,9 @@ CDDMember::CDDMember(CDDMember&& other) noexcept : CDDBase(std::move(other)) { *
 CDDMember& CDDMember::operator=(CDDMember&& other) noexcept {
     if (this != &other) {
         m_name = std::move(other.m_name);
-        m_definition = std::move(other.m_definition);
-        m_description = std::move(other.m_description);
-        m_help = std::move(other.m_help);
-        emptied(other.m_definition, other.m_description, other.m_help);
+        m_definition = std::exchange(other.m_definition, {});
+        m_description = std::exchange(other.m_description, {});
+        m_help = std::exchange(other.m_help, {});
     }
     return *this;
 }

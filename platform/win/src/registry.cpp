@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include "win/registry.h"
+#include "win/text.h"
 #include "win/winapi.h"
 
 namespace {
@@ -78,19 +79,24 @@ const char* const kFunctionNames[] = {"RegConnectRegistryA", "RegCreateKeyExA", 
 // so a closed handle stays invalid.
 constexpr std::uintptr_t kFirstHandle = 0x1000;
 
+using Roots = std::shared_ptr<Node>[kRootCount];
+
+// Sets `roots` to new, empty root keys.
+void makeRoots(Roots& roots) {
+    for (int i = 0; i < kRootCount; ++i) {
+        roots[i] = std::make_shared<Node>();
+        roots[i]->name = kRootNames[i];
+    }
+}
+
 struct State {
     std::mutex mutex;
-    std::shared_ptr<Node> roots[kRootCount];
+    Roots roots;
     std::unordered_map<std::uintptr_t, std::shared_ptr<Node>> handles;
     std::uintptr_t nextHandle = kFirstHandle;
     std::map<std::string, LONG> failures;
 
-    State() {
-        for (int i = 0; i < kRootCount; ++i) {
-            roots[i] = std::make_shared<Node>();
-            roots[i]->name = kRootNames[i];
-        }
-    }
+    State() { makeRoots(roots); }
 };
 
 // Never destroyed: modules may still close handles while the process exits.
@@ -340,8 +346,6 @@ LSTATUS RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD reserved, LPDWORD type, 
 
 namespace {
 
-using Roots = std::shared_ptr<Node>[kRootCount];
-
 winplat::RegistryKey snapshotOf(const Node& node) {
     winplat::RegistryKey key;
     key.name = node.name;
@@ -384,60 +388,18 @@ std::string quoted(std::string_view text) {
     return out;
 }
 
-// The length of the UTF-8 sequence at the start of `s` when it is a
-// printable character of U+00A0 or above (no C1 control, no surrogate, no
-// overlong form), otherwise 0.
-std::size_t printableUtf8(std::string_view s) {
-    const auto lead = static_cast<unsigned char>(s[0]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (s.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if ((c & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (c & 0x3F);
-    }
-    static const char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return code >= 0xA0 ? length : 0;
-}
-
-// A path for messages, quoted, with every byte that is not printable
-// escaped (see the header).
+// A path for messages, quoted: '"' and '\\' get a backslash before them,
+// and every byte that is not printable is escaped (see the header).  The
+// backslashes go in first: escaping keeps printable ASCII as it is, and
+// '"' and '\\' belong to no UTF-8 sequence, so they change nothing else.
 std::string quotedPath(std::string_view path) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < path.size();) {
-        const auto c = static_cast<unsigned char>(path[i]);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c >= 0x20 && c <= 0x7E) {
-            out += static_cast<char>(c);
-            ++i;
-        } else if (std::size_t length = printableUtf8(path.substr(i)); length != 0) {
-            out.append(path.substr(i, length));
-            i += length;
-        } else {
-            out += "\\x";
-            appendHex(out, c);
-            ++i;
-        }
+    std::string marked;
+    marked.reserve(path.size());
+    for (char c : path) {
+        if (c == '"' || c == '\\') marked += '\\';
+        marked += c;
     }
-    out += '"';
-    return out;
+    return '"' + winplat::escapeUnprintable(marked) + '"';
 }
 
 std::string failure(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
@@ -600,10 +562,7 @@ private:
 // Parses the text of a file into fresh root nodes. Returns false with a
 // message.
 bool parseRegistry(std::string_view text, Roots& roots, std::string& error) {
-    for (int i = 0; i < kRootCount; ++i) {
-        roots[i] = std::make_shared<Node>();
-        roots[i]->name = kRootNames[i];
-    }
+    makeRoots(roots);
     if (text.size() > winplat::kRegistryFileMaxBytes) {
         error = tooLong(winplat::kRegistryFileMaxBytes);
         return false;
@@ -744,11 +703,11 @@ Found examine(const std::string& path, struct stat& st, std::string& problem) {
 // Opens the regular file `path` with `flags` (O_RDONLY, perhaps with
 // O_CREAT), never through a link and without waiting in open, so that a
 // FIFO or device put in its place after the look is refused unread.
-// Returns -1 with `problem` set, or with `missing` set for a missing file
-// that is not to be created.
-int openRegular(const std::string& path, int flags, bool& missing, std::string& problem) {
+// Returns the descriptor with `st` describing the open file, or -1 with
+// `problem` set, or with `missing` set for a missing file that is not to be
+// created.
+int openRegular(const std::string& path, int flags, struct stat& st, bool& missing, std::string& problem) {
     missing = false;
-    struct stat st {};
     const Found found = examine(path, st, problem);
     if (found == Found::refused) return -1;
     if (found == Found::missing && (flags & O_CREAT) == 0) {
@@ -775,20 +734,16 @@ int openRegular(const std::string& path, int flags, bool& missing, std::string& 
     return -1;
 }
 
-// Reads a whole file of at most kRegistryFileMaxBytes bytes.
-bool readAll(int fd, std::string& text, std::string& problem) {
+// Reads a whole file of at most kRegistryFileMaxBytes bytes, `size` of
+// them when it was opened.
+bool readAll(int fd, off_t size, std::string& text, std::string& problem) {
     constexpr std::size_t kLimit = winplat::kRegistryFileMaxBytes;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        problem = failure("cannot read", errno);
-        return false;
-    }
-    if (static_cast<std::uintmax_t>(st.st_size) > kLimit) {
+    if (static_cast<std::uintmax_t>(size) > kLimit) {
         problem = tooLong(kLimit);
         return false;
     }
     text.clear();
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    text.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     while (true) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -986,14 +941,15 @@ bool loadRegistry(const std::string& path, std::string* error) {
     if (path.empty()) return report(error, path, "no file name");
     bool missing = false;
     std::string problem;
-    const int fd = openRegular(path, O_RDONLY, missing, problem);
+    struct stat st {};
+    const int fd = openRegular(path, O_RDONLY, st, missing, problem);
     if (fd < 0 && missing) {
         clearRegistry();
         return true;
     }
     if (fd < 0) return report(error, path, problem);
     std::string text;
-    const bool read = readAll(fd, text, problem);
+    const bool read = readAll(fd, st.st_size, text, problem);
     ::close(fd);
     if (!read) return report(error, path, problem);
     Roots roots;
@@ -1026,7 +982,7 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     if (examine(path, st, problem) == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
     bool missing = false;
-    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, missing, problem);
+    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, st, missing, problem);
     if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;

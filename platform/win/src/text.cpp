@@ -1,0 +1,68 @@
+// Texts for messages.
+
+#include "win/text.h"
+
+#include <cstddef>
+
+namespace {
+
+// The length of the UTF-8 sequence at the start of `s` when it is a
+// printable character of U+00A0 or above (no C1 control, no surrogate, no
+// overlong form), otherwise 0.
+std::size_t printableUtf8(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (s.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if ((c & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (c & 0x3F);
+    }
+    static const char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return code >= 0xA0 ? length : 0;
+}
+
+}  // namespace
+
+namespace winplat {
+
+// A byte that starts no printable character is escaped on its own; the
+// bytes after it are looked at afresh, so each byte of a sequence that is
+// not printable is escaped as well.
+std::string escapeUnprintable(std::string_view utf8) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c <= 0x7E) {
+            out += static_cast<char>(c);
+            ++i;
+        } else if (std::size_t length = printableUtf8(utf8.substr(i)); length != 0) {
+            out.append(utf8.substr(i, length));
+            i += length;
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace winplat
