@@ -22,3 +22,8 @@ void assignCalibrationTypeUnit(CMethodRun& run, long type, int target) {
     default: break;  // the unit keeps its value
     }
 }
+
+void sendTablePoint(CMethodRun& run, int point) {
+    run.assignInt(ID_trans1_tab_entry, point);
+    run.writeCommand(ID_write_trans1_tab_entry);
+}

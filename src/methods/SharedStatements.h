@@ -19,3 +19,7 @@ void copyUnit(CMethodRun& run, int from, int target);
 // dry-calibration unit (type 0) or level unit (type 1), read for the
 // assignment, or "%" (type 2).  Any other type assigns nothing.
 void assignCalibrationTypeUnit(CMethodRun& run, long type, int target);
+
+// Selects point `point` of the linearisation table in the device (points
+// count from 1): trans1_tab_entry takes it and write_trans1_tab_entry sends it.
+void sendTablePoint(CMethodRun& run, int point);
