@@ -2,31 +2,16 @@
 // of the empty and full calibration points, and the post-read actions that
 // give the two local dry-calibration unit variables their only unit code.
 #include "methods/DeviceCodes.h"
-#include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
+#include "methods/SharedStatements.h"
 
 namespace {
-
-// Calibration type 1 is "Level"; every other type (0, 2, 3 or any value)
-// calibrates in the dry-calibration unit.
-constexpr long kCalibrationLevel = 1;
-// The unit code of "%", the unit of calibration type 2.
-// The unit code of "m".
 
 // meth_post_edit_trans1_calibration_type: while offline, the unit of the
 // primary value follows the calibration type.
 void postEditCalibrationType(CMethodRun& run) {
     if (run.getIntValue(ID_is_online).getLong() != 0) return;
-    switch (run.getIntValue(ID_trans1_calibration_type).getLong()) {
-    case 0:
-        run.assignLong(ID_trans1_primary_value_unit, run.getLongValue(ID_trans1_dry_calibration_unit_V3H1).getLong());
-        break;
-    case kCalibrationLevel:
-        run.assignLong(ID_trans1_primary_value_unit, run.getLongValue(ID_trans1_level_unit).getLong());
-        break;
-    case 2: run.assignLong(ID_trans1_primary_value_unit, kUnitPerCent); break;
-    default: break;
-    }
+    assignCalibrationTypeUnit(run, run.getIntValue(ID_trans1_calibration_type).getLong(), ID_trans1_primary_value_unit);
     run.saveValues();
 }
 
@@ -43,8 +28,9 @@ constexpr DDCalibrationPoint kFullCalibration = {ID_trans1_full_calibration_V0H2
 
 // The empty and the full calibration: fetch the calibration type and its
 // unit from the device, let the user enter the point, save an entered value.
-// Both end through the method abort statement, so that the host runs the
-// registered meth_abort also after a successful entry.
+// Calibration type 1 (level) enters in the level unit, every other type (0,
+// 2, 3 or any value) in the dry-calibration unit.  Both end through the
+// method abort statement, also after a successful entry.
 void enterCalibrationPoint(CMethodRun& run, const DDCalibrationPoint& point) {
     CIntLocal ret(run, "ret");
     CLongArrayLocal<1> var_id(run, "var_id");
@@ -59,8 +45,7 @@ void enterCalibrationPoint(CMethodRun& run, const DDCalibrationPoint& point) {
         var_id[0] = run.getVarId(ID_trans1_dry_calibration_unit_V3H1).getLong();
     }
     ret = run.getDevVarValue(point.prompt, var_id.data(), point.variable).getInt();
-    if (ret != 0) run.saveValues();
-    run.abortMethod();
+    saveIfAnsweredThenAbort(run, ret);
 }
 
 // A local dry-calibration unit variable and its only unit code.

@@ -163,33 +163,24 @@ private:
     const char* m_name;
 };
 
-class CIntLocal : public CMethodLocal {
+// A local of one value of type T: CIntLocal (int) or CFloatLocal (float).
+template <class T>
+class CValueLocal : public CMethodLocal {
 public:
-    CIntLocal(CMethodRun& run, const char* name) : CMethodLocal(run, name) {}
-    CIntLocal& operator=(int value) {
+    CValueLocal(CMethodRun& run, const char* name) : CMethodLocal(run, name) {}
+    CValueLocal& operator=(T value) {
         m_value = value;
         return *this;
     }
-    operator int() const { return m_value; }
+    operator T() const { return m_value; }
     CDDCommonVariant* newValue() const override { return new CDDCommonVariant(m_value); }
 
 private:
-    int m_value = 0;
+    T m_value{};
 };
 
-class CFloatLocal : public CMethodLocal {
-public:
-    CFloatLocal(CMethodRun& run, const char* name) : CMethodLocal(run, name) {}
-    CFloatLocal& operator=(float value) {
-        m_value = value;
-        return *this;
-    }
-    operator float() const { return m_value; }
-    CDDCommonVariant* newValue() const override { return new CDDCommonVariant(m_value); }
-
-private:
-    float m_value = 0.0f;
-};
+using CIntLocal = CValueLocal<int>;
+using CFloatLocal = CValueLocal<float>;
 
 // A text buffer of Size single-byte characters.  An assigned text that does
 // not fit is cut to Size - 1 characters.

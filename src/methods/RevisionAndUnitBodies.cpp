@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "methods/DeviceCodes.h"
-#include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
+#include "methods/SharedStatements.h"
 
 namespace {
 
@@ -35,11 +35,6 @@ void numericSoftwareRevision(CMethodRun& run) {
     run.saveValues();
 }
 
-void copyOutputUnit(CMethodRun& run, int from) {
-    const long unit = run.getLongValue(from).getLong();
-    run.assignLong(ID_func1_AI_out_unit, unit);
-}
-
 // The output range takes the process value's range, lower value first.
 struct DDRangeCopy {
     int from;
@@ -55,17 +50,12 @@ constexpr DDRangeCopy kRangeCopies[] = {
 // characterisation other than linear, otherwise the unit of the calibration
 // type (read again).
 void unitToBusOffline(CMethodRun& run) {
-    if (run.getIntValue(ID_trans1_calibration_type).getInt() == 3) {
-        copyOutputUnit(run, ID_trans1_sensor_unit);
+    if (run.getIntValue(ID_trans1_calibration_type).getInt() == kCalibrationPressure) {
+        copyUnit(run, ID_trans1_sensor_unit, ID_func1_AI_out_unit);
     } else if (run.getIntValue(ID_trans1_lin_type).getInt() != 0) {
-        copyOutputUnit(run, ID_trans1_volume_unit_VAH3);
+        copyUnit(run, ID_trans1_volume_unit_VAH3, ID_func1_AI_out_unit);
     } else {
-        switch (run.getIntValue(ID_trans1_calibration_type).getInt()) {
-        case 0: copyOutputUnit(run, ID_trans1_dry_calibration_unit_V3H1); break;
-        case 1: copyOutputUnit(run, ID_trans1_level_unit); break;
-        case 2: run.assignLong(ID_func1_AI_out_unit, kUnitPerCent); break;
-        default: break;  // the output unit keeps its value
-        }
+        assignCalibrationTypeUnit(run, run.getIntValue(ID_trans1_calibration_type).getInt(), ID_func1_AI_out_unit);
     }
     for (const DDRangeCopy& copy : kRangeCopies) {
         const float value = ddlib::toFloat(run.getFloatValue(copy.from).getDouble());
@@ -87,8 +77,7 @@ void setUnitToBus(CMethodRun& run) {
     CIntLocal ret(run, "ret");
     run.addAbortMethod(ID_meth_abort);
     ret = run.acknowledge(kApplyUnitText).getInt();
-    if (ret != 0) run.saveValues();
-    run.abortMethod();
+    saveIfAnsweredThenAbort(run, ret);
 }
 
 }  // namespace

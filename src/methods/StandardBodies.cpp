@@ -3,8 +3,6 @@
 // statement: the values are saved.
 #include "methods/SharedStatements.h"
 
-void saveValuesOnly(CMethodRun& run) { run.saveValues(); }
-
 DD_RUN(std_NodeAddress, saveValuesOnly)
 DD_RUN(std_LoadinDevice, saveValuesOnly)
 DD_RUN(std_LoadinPC, saveValuesOnly)

@@ -12,15 +12,14 @@
 #include <optional>
 #include <string>
 
-#include "methods/MethodRun.h"
+#include "methods/SharedStatements.h"
 
 namespace {
 
 // The statements of every point selection.  The point is sent as it is: no
 // method checks it against the range that trans1_tab_entry declares.
 void selectTablePoint(CMethodRun& run, int point) {
-    run.assignInt(ID_trans1_tab_entry, point);
-    run.writeCommand(ID_write_trans1_tab_entry);
+    sendTablePoint(run, point);
     run.saveValues();
 }
 

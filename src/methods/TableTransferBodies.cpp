@@ -12,8 +12,8 @@
 // lin_table_<n>_sem_volume (y).
 #include <iterator>
 
-#include "methods/MethodRun.h"
 #include "methods/MethodTexts.h"
+#include "methods/SharedStatements.h"
 
 namespace {
 
@@ -77,8 +77,7 @@ void endTableTransfer(CMethodRun& run) {
 // Points 1 to 11 from the device into the host-held variables.
 void readTablePoints(CMethodRun& run, CFloatLocal& x, CFloatLocal& y) {
     for (int n = 1; n <= kTablePoints; ++n) {
-        run.assignInt(ID_trans1_tab_entry, n);
-        run.writeCommand(ID_write_trans1_tab_entry);
+        sendTablePoint(run, n);
         run.readCommand(ID_read_trans1_tab_x_y_value);
         x = run.getFloatValue(ID_trans1_tab_x_value).getFloat();
         y = run.getFloatValue(ID_trans1_tab_y_value).getFloat();
@@ -115,8 +114,7 @@ void writeTable(CMethodRun& run) {
 
     run.acknowledge(kWriteTablePrompt);
     for (int n = 1; n <= kTablePoints; ++n) {
-        run.assignInt(ID_trans1_tab_entry, n);
-        run.writeCommand(ID_write_trans1_tab_entry);
+        sendTablePoint(run, n);
         x = run.getFloatValue(kFirstLevel + n - 1).getFloat();
         y = run.getFloatValue(kFirstVolume + n - 1).getFloat();
         run.assignFloat(ID_trans1_tab_x_value, x);

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DefinedModule.h"
@@ -26,19 +27,39 @@ inline std::string brief(const ddhost::BuiltinCall& call) {
 }
 
 // Every call of the run, briefly.
-inline std::vector<std::string> briefCalls(const ddhost::MethodRunReport& report) {
+inline std::vector<std::string> briefCalls(const std::vector<ddhost::BuiltinCall>& calls) {
     std::vector<std::string> out;
-    for (const auto& call : report.transcript.calls) out.push_back(brief(call));
+    for (const auto& call : calls) out.push_back(brief(call));
     return out;
+}
+
+inline std::vector<std::string> briefCalls(const ddhost::MethodRunReport& report) {
+    return briefCalls(report.transcript.calls);
 }
 
 // The calls of the statements: those between beginMethod and the frame's
 // getResult, briefly, without the abort questions.
-inline std::vector<std::string> statements(const ddhost::MethodRunReport& report) {
+inline std::vector<std::string> statements(const std::vector<ddhost::BuiltinCall>& calls) {
     std::vector<std::string> out;
-    const auto& calls = report.transcript.calls;
     for (std::size_t i = 1; i + 2 < calls.size(); ++i)
         if (calls[i].op != "isAbortPending") out.push_back(brief(calls[i]));
+    return out;
+}
+
+inline std::vector<std::string> statements(const ddhost::MethodRunReport& report) {
+    return statements(report.transcript.calls);
+}
+
+// The locals that each putLocals of the run handed over, one text a call:
+// "name=value " for each local, in their order.
+inline std::vector<std::string> handedLocals(const ddhost::MethodRunReport& report) {
+    std::vector<std::string> out;
+    for (const auto& call : report.transcript.calls)
+        if (call.op == "putLocals") {
+            std::string entries;
+            for (const auto& [name, value] : *call.locals) entries += name.str() + "=" + value.getString().str() + " ";
+            out.push_back(entries);
+        }
     return out;
 }
 
@@ -57,11 +78,17 @@ struct Methods : DefinedModule<ddhost::RefHost> {
     }
     // The answers (parsed as ddhost parses them) and the abort point of the
     // runs that follow.
-    void script(std::initializer_list<const char*> answers, int abortAfter = 0) {
+    void script(const std::vector<const char*>& answers, int abortAfter = 0) {
         ddhost::RunScript s;
         for (const char* a : answers) s.answers.push_back(ddhost::parsePromptAnswer(a));
         s.abortAfter = abortAfter;
         host.setRunScript(std::move(s));
+    }
+    // These host values, and no others, copied to the device.
+    void startWith(const std::vector<std::pair<const char*, CDDCommonVariant>>& values) {
+        host.clearValues();
+        for (const auto& [name, value] : values) set(name, value);
+        host.copyValuesToDevice();
     }
     void set(const char* name, const CDDCommonVariant& value) { host.setValueByName(name, value); }
     const CDDCommonVariant* valueOf(const char* name) const { return host.value(host.variableId(name)); }

@@ -28,15 +28,10 @@ class Bodies : public ::testing::Test {
 protected:
     // A run with these host values (the device starts as their copy) and
     // answers.
-    MethodRunReport run(long id, const Values& values = {}, std::vector<const char*> answers = {}, int abortAfter = 0,
-                        bool ignoreAbort = false) {
-        ddhost::RunScript script;
-        for (const char* a : answers) script.answers.push_back(ddhost::parsePromptAnswer(a));
-        script.abortAfter = abortAfter;
-        m.host.setRunScript(script);
-        m.host.clearValues();
-        for (const auto& [name, value] : values) m.set(name, value);
-        m.host.copyValuesToDevice();
+    MethodRunReport run(long id, const Values& values = {}, const std::vector<const char*>& answers = {},
+                        int abortAfter = 0, bool ignoreAbort = false) {
+        m.script(answers, abortAfter);
+        m.startWith(values);
         return m.run(id, ignoreAbort);
     }
     std::optional<double> hostValue(const char* name) const {

@@ -108,9 +108,7 @@ TEST(BodyTexts, EveryPromptTextIsExact) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        ddhost::RunScript script;
-        for (const char* a : c.answers) script.answers.push_back(ddhost::parsePromptAnswer(a));
-        m.host.setRunScript(script);
+        m.script(c.answers);
         EXPECT_EQ(prompts(m.run(c.method)), c.expected);
     }
 }

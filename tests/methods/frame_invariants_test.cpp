@@ -21,6 +21,7 @@ namespace {
 using ddhost::BuiltinCall;
 using ddhost::MethodRunReport;
 using methtest::briefCalls;
+using methtest::countOf;
 using methtest::Row;
 using methtest::rows;
 
@@ -32,13 +33,8 @@ class FrameInvariants : public ::testing::TestWithParam<Row> {
 protected:
     MethodRunReport run(int abortAfter = 0, bool ignoreAbort = false, int argument = 0) {
         methtest::Methods& m = module();
-        ddhost::RunScript script;
-        for (const char* a : GetParam().answers) script.answers.push_back(ddhost::parsePromptAnswer(a));
-        script.abortAfter = abortAfter;
-        m.host.setRunScript(script);
-        m.host.clearValues();
-        for (const auto& [name, value] : GetParam().values) m.set(name, value);
-        m.host.copyValuesToDevice();
+        m.script(GetParam().answers, abortAfter);
+        m.startWith(GetParam().values);
         return m.run(GetParam().id, ignoreAbort, argument, GetParam().parameters);
     }
     methtest::Methods& module() {
@@ -48,11 +44,6 @@ protected:
 };
 
 std::string nameOf(long id) { return kObjectTable[id].name; }
-
-int count(const MethodRunReport& r, const char* op) {
-    return static_cast<int>(std::count_if(r.transcript.calls.begin(), r.transcript.calls.end(),
-                                          [op](const BuiltinCall& c) { return c.op == op; }));
-}
 
 TEST_P(FrameInvariants, ARunBeginsAndEndsAlikeWithItsChecksAndLocalsInPlace) {
     const MethodRunReport r = run(0, false, 5);
@@ -64,11 +55,11 @@ TEST_P(FrameInvariants, ARunBeginsAndEndsAlikeWithItsChecksAndLocalsInPlace) {
     EXPECT_EQ(calls.front().argument, 5);
     EXPECT_EQ(calls[calls.size() - 2].op, "getResult");
     EXPECT_EQ(calls.back().op, "end");
-    EXPECT_EQ(count(r, "beginMethod"), 1);
-    EXPECT_EQ(count(r, "getResult"), 1);
-    EXPECT_EQ(count(r, "end"), 1);
-    EXPECT_EQ(count(r, "processAbort"), 0);
-    EXPECT_EQ(count(r, "putResult"), GetParam().result == -2 ? 1 : 0);
+    EXPECT_EQ(countOf(r, "beginMethod"), 1);
+    EXPECT_EQ(countOf(r, "getResult"), 1);
+    EXPECT_EQ(countOf(r, "end"), 1);
+    EXPECT_EQ(countOf(r, "processAbort"), 0);
+    EXPECT_EQ(countOf(r, "putResult"), GetParam().result == -2 ? 1 : 0);
     for (std::size_t i = 1; i + 1 < calls.size(); ++i) {
         SCOPED_TRACE(std::to_string(i) + " " + calls[i].op);
         // The abort check after exactly the seven operations.
@@ -87,7 +78,7 @@ TEST_P(FrameInvariants, ARunBeginsAndEndsAlikeWithItsChecksAndLocalsInPlace) {
 TEST_P(FrameInvariants, AnAbortAtEachCheckEndsTheRunThere) {
     const MethodRunReport normal = run();
     const auto all = briefCalls(normal);
-    const int checks = count(normal, "isAbortPending");
+    const int checks = countOf(normal, "isAbortPending");
     for (int k = 1; k <= checks; ++k) {
         SCOPED_TRACE("abort at check " + std::to_string(k));
         const MethodRunReport r = run(k);
@@ -150,7 +141,7 @@ TEST_P(FrameInvariants, AnExceptionFromAnyBuiltinCallEndsTheRun) {
             }
             m.host.setCallHook(nullptr);
             EXPECT_EQ(escaped, !intThrown);
-            EXPECT_EQ(count(r, "end"), 1);
+            EXPECT_EQ(countOf(r, "end"), 1);
             EXPECT_EQ(r.transcript.calls.back().op, "end");
             if (intThrown) {
                 EXPECT_EQ(r.result, -2);
@@ -158,7 +149,7 @@ TEST_P(FrameInvariants, AnExceptionFromAnyBuiltinCallEndsTheRun) {
                 EXPECT_EQ(calls[calls.size() - 3].op, "putResult");
                 EXPECT_EQ(calls[calls.size() - 2].op, "getResult");
             } else {
-                EXPECT_EQ(count(r, "putResult") + count(r, "getResult"), 0);
+                EXPECT_EQ(countOf(r, "putResult") + countOf(r, "getResult"), 0);
             }
         }
     }

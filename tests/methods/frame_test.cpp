@@ -30,11 +30,7 @@ protected:
         return runMethod(m.calc, DDMethodCall{kContext, method.get(), argument, ignoreAbort, &m.host}, statements);
     }
     const std::vector<BuiltinCall>& calls() const { return m.host.transcript().calls; }
-    std::vector<std::string> briefCalls() const {
-        std::vector<std::string> out;
-        for (const auto& call : calls()) out.push_back(brief(call));
-        return out;
-    }
+    std::vector<std::string> briefCalls() const { return methtest::briefCalls(calls()); }
 
     methtest::Methods m;
 };

@@ -22,9 +22,7 @@ TEST(MethodFaults, ARunFreesEverythingWhereverAnAllocationFails) {
     methtest::Methods m;
     for (const methtest::Row& row : methtest::rows()) {
         SCOPED_TRACE(kObjectTable[row.id].name);
-        ddhost::RunScript script;
-        for (const char* a : row.answers) script.answers.push_back(ddhost::parsePromptAnswer(a));
-        m.host.setRunScript(script);
+        m.script(row.answers);
 
         // A first run leaves every variable that the run writes with a value
         // in both stores; each run then starts from the same values, and

@@ -96,17 +96,10 @@ TEST_F(PointerReset, TheAnswersChooseTheCommandsAndTheText) {
 TEST_F(PointerReset, TheLocalsAtEachPrompt) {
     m.script({"2", "1"});
     const auto report = m.run(ID_reset_temperatur_pointer);
-    std::vector<std::string> handed;
     for (const auto& call : report.transcript.calls)
-        if (call.op == "putLocals") {
-            std::string entries;
-            for (const auto& [name, value] : *call.locals) {
-                EXPECT_EQ(value.kind(), CDDCommonVariant::INT);
-                entries += name.str() + "=" + value.getString().str() + " ";
-            }
-            handed.push_back(entries);
-        }
-    EXPECT_EQ(handed, (std::vector<std::string>{"status=0 choice_mode=0 choise_reset=0 ",
+        if (call.op == "putLocals")
+            for (const auto& [name, value] : *call.locals) EXPECT_EQ(value.kind(), CDDCommonVariant::INT);
+    EXPECT_EQ(methtest::handedLocals(report), (std::vector<std::string>{"status=0 choice_mode=0 choise_reset=0 ",
                                                  "status=0 choice_mode=2 choise_reset=0 ",
                                                  "status=0 choice_mode=2 choise_reset=1 "}));
 }
@@ -147,10 +140,7 @@ TEST_F(PointerReset, AFailedWriteShowsTheAbortTextAndEndsTheRun) {
         const bool fails = c.status >= 3000;
         EXPECT_EQ(result, fails ? -2 : 0);
         const auto& calls = m.host.transcript().calls;
-        Calls got;
-        for (std::size_t i = 1; i + 2 < calls.size(); ++i)
-            if (calls[i].op != "isAbortPending") got.push_back(methtest::brief(calls[i]));
-        EXPECT_EQ(got, forMethod(questionsThen(c.tail), kMethods[0]));
+        EXPECT_EQ(statements(calls), forMethod(questionsThen(c.tail), kMethods[0]));
         // The last collection carries the status that failed the check.
         const ddhost::BuiltinCall* last = nullptr;
         for (const auto& each : calls)

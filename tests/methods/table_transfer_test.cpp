@@ -234,14 +234,7 @@ TEST_F(TableTransfer, AWholeWriteSendsEveryPointAfterSelectingIt) {
     EXPECT_EQ(countOf(report, "writeCommand"), 22);
 
     // The locals i (never assigned), x and y at both prompts.
-    std::vector<std::string> handed;
-    for (const auto& call : report.transcript.calls)
-        if (call.op == "putLocals") {
-            std::string entries;
-            for (const auto& [name, value] : *call.locals) entries += name.str() + "=" + value.getString().str() + " ";
-            handed.push_back(entries);
-        }
-    EXPECT_EQ(handed, (std::vector<std::string>{"i=0 x=0 y=0 ", "i=0 x=110.5 y=1100.25 "}));
+    EXPECT_EQ(methtest::handedLocals(report), (std::vector<std::string>{"i=0 x=0 y=0 ", "i=0 x=110.5 y=1100.25 "}));
 
     // An abort after the sixth point's coordinates leaves the rest unsent.
     sent.clear();

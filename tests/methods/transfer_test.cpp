@@ -44,13 +44,9 @@ TEST_F(Transfer, TheResetChoiceIsNamedThenTheValuesAreSaved) {
         expected.push_back("saveValues");
         EXPECT_EQ(statements(report), expected);
         if (!c.shown) continue;
+        EXPECT_EQ(methtest::handedLocals(report), Calls{std::string("status=0 sz=") + c.shown + " iLen=0 "});
         for (const auto& call : report.transcript.calls)
-            if (call.op == "putLocals") {
-                std::string entries;
-                for (const auto& [name, value] : *call.locals)
-                    entries += name.str() + "=" + value.getString().str() + " ";
-                EXPECT_EQ(entries, std::string("status=0 sz=") + c.shown + " iLen=0 ");
-            } else if (call.op == "putMessage") {
+            if (call.op == "putMessage") {
                 EXPECT_EQ(call.text->str(), c.shown);
                 EXPECT_EQ(call.code, 0);
             }
