@@ -220,8 +220,7 @@ CDDObject* RefHost::getCollectionMember(int hostContext, CDDCollection* collecti
 CDDCommonVariant* RefHost::getCurrentValue(int hostContext, CDDDefinition* variable) {
     enterWith([&] { return "getCurrentValue " + (variable ? idText(variable->getID()) : std::string("null")); });
     if (variable == nullptr) throw std::runtime_error("getCurrentValue: no definition");
-    const CDDCommonVariant* set = value(variable->getID());
-    return set ? new CDDCommonVariant(*set) : new CDDCommonVariant(0);
+    return new CDDCommonVariant(valueOrZero(m_values, variable->getID()));
 }
 
 // Content ----------------------------------------------------------------------------------
@@ -249,9 +248,17 @@ void RefHost::setValueByName(std::string_view name, const CDDCommonVariant& valu
     setValue(variableId(name), value);
 }
 
-const CDDCommonVariant* RefHost::value(long id) const {
-    auto it = m_values.find(id);
-    return it == m_values.end() ? nullptr : &it->second;
+const CDDCommonVariant* RefHost::value(long id) const { return find(m_values, id); }
+
+const CDDCommonVariant* RefHost::find(const Values& values, long id) {
+    auto it = values.find(id);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+const CDDCommonVariant& RefHost::valueOrZero(const Values& values, long id) {
+    static const CDDCommonVariant kUnset(0);
+    const CDDCommonVariant* held = find(values, id);
+    return held ? *held : kUnset;
 }
 
 long RefHost::variableId(std::string_view name) const {
@@ -268,9 +275,6 @@ void RefHost::setDeviceValueByName(std::string_view name, const CDDCommonVariant
     setDeviceValue(variableId(name), value);
 }
 
-const CDDCommonVariant* RefHost::deviceValue(long id) const {
-    auto it = m_device.find(id);
-    return it == m_device.end() ? nullptr : &it->second;
-}
+const CDDCommonVariant* RefHost::deviceValue(long id) const { return find(m_device, id); }
 
 }  // namespace ddhost
