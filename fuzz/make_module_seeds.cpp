@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "DefinedModule.h"
 #include "MethodPaths.h"
 #include "ModuleInput.h"
-#include "core/AttributeCalculation.h"
 #include "ddhost/Builtins.h"
 #include "ddhost/RefHost.h"
 
@@ -192,12 +192,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: make_module_seeds FOLDER\n";
         return 2;
     }
-    ddhost::RefHost host;
-    CAttributeCalculation calculation;
-    host.setCalculation(&calculation);
-    calculation.Init(&host);
-    calculation.DefineObjects();
-    Seeds seeds{argv[1], host};
+    DefinedModule<> module;
+    Seeds seeds{argv[1], module.host};
     try {
         objectSeeds(seeds);
         valueSeeds(seeds);
@@ -207,10 +203,8 @@ int main(int argc, char** argv) {
         edgeSeeds(seeds);
     } catch (const std::exception& e) {
         std::cerr << "make_module_seeds: " << e.what() << "\n";
-        calculation.Exit();
         return 1;
     }
-    calculation.Exit();
     std::cout << seeds.written << " seeds in " << seeds.folder << "\n";
     return 0;
 }

@@ -22,8 +22,8 @@
 #include <typeinfo>
 
 #include "AttributeOperations.h"
+#include "DefinedModule.h"
 #include "ModuleInput.h"
-#include "core/AttributeCalculation.h"
 #include "ddhost/Builtins.h"
 #include "ddhost/RefHost.h"
 
@@ -62,17 +62,7 @@ private:
     long m_builtinsMade = 0;
 };
 
-struct Module {
-    Module() {
-        host.setCalculation(&calculation);
-        calculation.Init(&host);
-        calculation.DefineObjects();
-    }
-    ~Module() { calculation.Exit(); }
-
-    CAttributeCalculation calculation;
-    FuzzHost host;
-};
+using Module = DefinedModule<FuzzHost>;
 
 Module& module() {
     static Module instance;
@@ -123,7 +113,7 @@ std::unique_ptr<CDDObject> makeObject(const ObjectChoice& choice) {
 }
 
 struct Performer {
-    IAttributeCalculation& calc = module().calculation;
+    IAttributeCalculation& calc = module().calc;
     FuzzHost& host = module().host;
     int context = 1;
 

@@ -37,7 +37,7 @@ public:
     // as the last step, after the recording, which may fail.
     void putLocals(CVBCollection* locals) override {
         BuiltinCall call{.op = "putLocals"};
-        m_host.enter("builtins putLocals");
+        announce("putLocals");
         call.locals.emplace();
         for (int i = 0; locals && i < locals->count(); ++i) call.locals->emplace_back(locals->keyAt(i), locals->valueAt(i));
         record(std::move(call));
@@ -61,17 +61,15 @@ public:
 
     int acknowledge(const CStrPP& text, int flags) override {
         BuiltinCall call{.op = "acknowledge", .text = text, .code = flags};
-        m_host.enter("builtins acknowledge");
+        announce("acknowledge");
         const int chosen = intChoice("acknowledge", 1);
         return returned(record(std::move(call)), chosen);
     }
 
     bool addAbortMethod(const CStrPP& method) override {
         BuiltinCall call{.op = "addAbortMethod", .method = method};
-        m_host.enterWith([&] { return "builtins addAbortMethod " + method.str(); });
-        const CDDObject* found = m_host.findObject(method.str());
-        if (found == nullptr || found->getcDefinition().getKind() != DD_KIND_METHOD)
-            throw std::invalid_argument("no method named " + method.str());
+        announce("addAbortMethod", &method);
+        registered(method, DD_KIND_METHOD, "method");
         m_host.m_transcript.abortMethods.push_back(method);
         return returned(record(std::move(call)), true);
     }
@@ -96,7 +94,7 @@ public:
 
     int getDevVarValue(const CStrPP& prompt, const long* itemIds, const CStrPP& variable) override {
         BuiltinCall call{.op = "getDevVarValue", .variable = variable, .text = prompt, .hasItems = true};
-        m_host.enterWith([&] { return "builtins getDevVarValue " + variable.str(); });
+        announce("getDevVarValue", &variable);
         const long id = m_host.variableId(variable.str());
         if (itemIds != nullptr) call.items = std::vector<long>(itemIds, itemIds + itemIdsAskedFor(prompt.str()));
         int entered = 1;
@@ -114,44 +112,44 @@ public:
 
     void putMessage(const CStrPP& text, int flags) override {
         BuiltinCall call{.op = "putMessage", .text = text, .code = flags};
-        m_host.enter("builtins putMessage");
+        announce("putMessage");
         record(std::move(call));
     }
 
     long selectFromList(const CStrPP& prompt, int flags, const CStrPP& options) override {
         BuiltinCall call{.op = "selectFromList", .text = prompt, .options = options, .code = flags};
-        m_host.enter("builtins selectFromList");
+        announce("selectFromList");
         const long chosen = intChoice("selectFromList", 0);
         return returned(record(std::move(call)), chosen);
     }
 
     long getVarId(const CStrPP& variable) override {
         BuiltinCall call{.op = "getVarId", .variable = variable};
-        m_host.enterWith([&] { return "builtins getVarId " + variable.str(); });
+        announce("getVarId", &variable);
         const long id = m_host.variableId(variable.str());
         return returned(record(std::move(call)), id);
     }
 
     // A read receives the command's reply variables from the device.
     void readCommand(const CStrPP& command) override {
-        BuiltinCall call{.op = "readCommand", .command = command};
-        m_host.enterWith([&] { return "builtins readCommand " + command.str(); });
-        for (const CDDDefinition& v : transferred(m_host.m_reply, command))
-            write(m_host.m_values, m_host.m_transcript.assigned, v.getID(), v.getName(), stored(m_host.m_device, v));
-        record(std::move(call));
+        transfer("readCommand", command, m_host.m_reply, m_host.m_device, m_host.m_values,
+                 m_host.m_transcript.assigned);
     }
 
     // A write sends the command's request variables to the device.
     void writeCommand(const CStrPP& command) override {
-        BuiltinCall call{.op = "writeCommand", .command = command};
-        m_host.enterWith([&] { return "builtins writeCommand " + command.str(); });
-        for (const CDDDefinition& v : transferred(m_host.m_request, command))
-            write(m_host.m_device, m_host.m_transcript.device, v.getID(), v.getName(), stored(m_host.m_values, v));
-        record(std::move(call));
+        transfer("writeCommand", command, m_host.m_request, m_host.m_values, m_host.m_device,
+                 m_host.m_transcript.device);
     }
 
 private:
-    using Store = std::map<long, CDDCommonVariant>;
+    using Store = RefHost::Values;
+
+    // Logs and hooks an operation: "builtins OP", or "builtins OP NAME" for
+    // one with a name argument.
+    void announce(const char* op, const CStrPP* name = nullptr) {
+        m_host.enterWith([&] { return std::string("builtins ") + op + (name ? " " + name->str() : std::string()); });
+    }
 
     BuiltinCall& record(BuiltinCall call) {
         m_host.m_transcript.calls.push_back(std::move(call));
@@ -160,7 +158,7 @@ private:
 
     // Logs and hooks an operation without a name argument and records it.
     BuiltinCall& enter(const char* op) {
-        m_host.enterWith([&] { return std::string("builtins ") + op; });
+        announce(op);
         return record(BuiltinCall{.op = op});
     }
 
@@ -172,29 +170,22 @@ private:
 
     // Logs, hooks and records a read of a variable.
     BuiltinCall& read(const char* op, const CStrPP& variable) {
-        m_host.enterWith([&] { return std::string("builtins ") + op + " " + variable.str(); });
+        announce(op, &variable);
         m_host.variableId(variable.str());
         return record(BuiltinCall{.op = op, .variable = variable});
     }
 
     const CDDCommonVariant& hostValue(const CStrPP& variable) {
-        static const CDDCommonVariant kUnset(0);
-        const CDDCommonVariant* value = m_host.value(m_host.variableId(variable.str()));
-        return value ? *value : kUnset;
+        return RefHost::valueOrZero(m_host.m_values, m_host.variableId(variable.str()));
     }
 
     template <class T>
     bool assign(const char* op, const CStrPP& variable, T value) {
-        m_host.enterWith([&] { return std::string("builtins ") + op + " " + variable.str(); });
+        announce(op, &variable);
         const long id = m_host.variableId(variable.str());
         const CDDCommonVariant assigned(value);
         write(m_host.m_values, m_host.m_transcript.assigned, id, variable, assigned);
         return returned(record(BuiltinCall{.op = op, .variable = variable, .value = assigned}), true);
-    }
-
-    static CDDCommonVariant stored(const Store& store, const CDDDefinition& variable) {
-        auto it = store.find(variable.getID());
-        return it == store.end() ? CDDCommonVariant(0) : it->second;
     }
 
     static void write(Store& store, WrittenValues& written, long id, const CStrPP& name, const CDDCommonVariant& value) {
@@ -207,18 +198,36 @@ private:
         written.emplace_back(name, value);
     }
 
+    // The registered object of this name and kind; throws
+    // std::invalid_argument ("no KIND named NAME") when there is none.
+    const CDDDefinition& registered(const CStrPP& name, enumDDObjectKind kind, const char* kindName) const {
+        const CDDObject* found = m_host.findObject(name.str());
+        if (found == nullptr || found->getcDefinition().getKind() != kind)
+            throw std::invalid_argument(std::string("no ") + kindName + " named " + name.str());
+        return found->getcDefinition();
+    }
+
     // The variables that the module registered for the command's
     // transactions, in registration order.
     std::vector<CDDDefinition> transferred(const std::vector<TransactionVariables>& registrations,
                                            const CStrPP& command) const {
-        const CDDObject* found = m_host.findObject(command.str());
-        if (found == nullptr || found->getcDefinition().getKind() != DD_KIND_COMMAND)
-            throw std::invalid_argument("no command named " + command.str());
+        const long id = registered(command, DD_KIND_COMMAND, "command").getID();
         std::vector<CDDDefinition> variables;
         for (const TransactionVariables& entry : registrations)
-            if (entry.transaction.getCommand().getID() == found->getcDefinition().getID())
+            if (entry.transaction.getCommand().getID() == id)
                 variables.insert(variables.end(), entry.variables.begin(), entry.variables.end());
         return variables;
+    }
+
+    // A read or write command: the command's registered variables go from
+    // one store to the other, as unset values read as the int 0.
+    void transfer(const char* op, const CStrPP& command, const std::vector<TransactionVariables>& registrations,
+                  const Store& from, Store& to, WrittenValues& written) {
+        BuiltinCall call{.op = op, .command = command};
+        announce(op, &command);
+        for (const CDDDefinition& v : transferred(registrations, command))
+            write(to, written, v.getID(), v.getName(), RefHost::valueOrZero(from, v.getID()));
+        record(std::move(call));
     }
 
     const PromptAnswer* nextAnswer() {

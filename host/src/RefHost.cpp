@@ -13,6 +13,12 @@ std::string idText(long id) { return std::to_string(id); }
 
 std::string objectText(const CDDDefinition& d) { return idText(d.getID()) + " (" + d.name().str() + ")"; }
 
+// A call's log line: the operation and the identifier of the definition it
+// was given, or "null".
+std::string callLine(const char* call, const CDDDefinition* d) {
+    return std::string(call) + " " + (d ? idText(d->getID()) : std::string("null"));
+}
+
 class NestingGuard {
 public:
     explicit NestingGuard(int& depth) : m_depth(depth) {
@@ -59,9 +65,7 @@ void RefHost::reportError(const CStrPP& text) {
 // IObjectRegistry ----------------------------------------------------------------------
 
 void RefHost::addObject(CDDObject* object) {
-    enterWith([&] {
-        return object ? "addObject " + idText(object->getcDefinition().getID()) : std::string("addObject null");
-    });
+    enterWith([&] { return callLine("addObject", object ? &object->getcDefinition() : nullptr); });
     if (object == nullptr) throw std::runtime_error("addObject: no object");
     const long id = object->getcDefinition().getID();
     std::unique_ptr<CDDObject> copy(object->clone());
@@ -132,23 +136,19 @@ TransactionVariables RefHost::record(const CDDTransactionRef* transaction, const
 }
 
 void RefHost::putRequestVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
-    enterWith([&] {
-        return "putRequestVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
-    });
+    enterWith([&] { return callLine("putRequestVariables", transaction ? &transaction->getCommand() : nullptr); });
     TransactionVariables entry = record(transaction, variables, "putRequestVariables");
     keepOne(m_request, std::move(entry), sameTransaction(*transaction));
 }
 
 void RefHost::putReplyVariables(CDDTransactionRef* transaction, CDDDefinitionSet* variables) {
-    enterWith([&] {
-        return "putReplyVariables " + (transaction ? idText(transaction->getCommand().getID()) : std::string("null"));
-    });
+    enterWith([&] { return callLine("putReplyVariables", transaction ? &transaction->getCommand() : nullptr); });
     TransactionVariables entry = record(transaction, variables, "putReplyVariables");
     keepOne(m_reply, std::move(entry), sameTransaction(*transaction));
 }
 
 void RefHost::putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relations) {
-    enterWith([&] { return "putDependentRelations " + (item ? idText(item->getID()) : std::string("null")); });
+    enterWith([&] { return callLine("putDependentRelations", item); });
     if (item == nullptr || relations == nullptr)
         throw std::runtime_error("putDependentRelations: no item or no relation set");
     DependentRelations entry{*item, {}};
@@ -180,7 +180,7 @@ std::unique_ptr<CDDObject> RefHost::calculatedInstance(int hostContext, long id)
 }
 
 CDDBlock* RefHost::getBlockInstance(int hostContext, CDDDefinition* block) {
-    enterWith([&] { return "getBlockInstance " + (block ? idText(block->getID()) : std::string("null")); });
+    enterWith([&] { return callLine("getBlockInstance", block); });
     if (block == nullptr) throw std::runtime_error("getBlockInstance: no definition");
     const CDDObject& original = registered(block->getID(), "getBlockInstance");
     if (dynamic_cast<const CDDBlock*>(&original) == nullptr)
@@ -190,8 +190,7 @@ CDDBlock* RefHost::getBlockInstance(int hostContext, CDDDefinition* block) {
 }
 
 CDDCollection* RefHost::getCollectionInstance(int hostContext, CDDDefinition* collection) {
-    enterWith(
-        [&] { return "getCollectionInstance " + (collection ? idText(collection->getID()) : std::string("null")); });
+    enterWith([&] { return callLine("getCollectionInstance", collection); });
     if (collection == nullptr) throw std::runtime_error("getCollectionInstance: no definition");
     const CDDObject& original = registered(collection->getID(), "getCollectionInstance");
     if (dynamic_cast<const CDDCollection*>(&original) == nullptr)
@@ -202,8 +201,7 @@ CDDCollection* RefHost::getCollectionInstance(int hostContext, CDDDefinition* co
 
 CDDObject* RefHost::getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) {
     enterWith([&] {
-        return "getCollectionMember " +
-               (collection ? idText(collection->getcDefinition().getID()) : std::string("null")) + " " +
+        return callLine("getCollectionMember", collection ? &collection->getcDefinition() : nullptr) + " " +
                memberName.str();
     });
     if (collection == nullptr) throw std::runtime_error("getCollectionMember: no collection");
@@ -218,10 +216,9 @@ CDDObject* RefHost::getCollectionMember(int hostContext, CDDCollection* collecti
 }
 
 CDDCommonVariant* RefHost::getCurrentValue(int hostContext, CDDDefinition* variable) {
-    enterWith([&] { return "getCurrentValue " + (variable ? idText(variable->getID()) : std::string("null")); });
+    enterWith([&] { return callLine("getCurrentValue", variable); });
     if (variable == nullptr) throw std::runtime_error("getCurrentValue: no definition");
-    const CDDCommonVariant* set = value(variable->getID());
-    return set ? new CDDCommonVariant(*set) : new CDDCommonVariant(0);
+    return new CDDCommonVariant(valueOrZero(m_values, variable->getID()));
 }
 
 // Content ----------------------------------------------------------------------------------
@@ -249,9 +246,17 @@ void RefHost::setValueByName(std::string_view name, const CDDCommonVariant& valu
     setValue(variableId(name), value);
 }
 
-const CDDCommonVariant* RefHost::value(long id) const {
-    auto it = m_values.find(id);
-    return it == m_values.end() ? nullptr : &it->second;
+const CDDCommonVariant* RefHost::value(long id) const { return find(m_values, id); }
+
+const CDDCommonVariant* RefHost::find(const Values& values, long id) {
+    auto it = values.find(id);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+const CDDCommonVariant& RefHost::valueOrZero(const Values& values, long id) {
+    static const CDDCommonVariant kUnset(0);
+    const CDDCommonVariant* held = find(values, id);
+    return held ? *held : kUnset;
 }
 
 long RefHost::variableId(std::string_view name) const {
@@ -268,9 +273,6 @@ void RefHost::setDeviceValueByName(std::string_view name, const CDDCommonVariant
     setDeviceValue(variableId(name), value);
 }
 
-const CDDCommonVariant* RefHost::deviceValue(long id) const {
-    auto it = m_device.find(id);
-    return it == m_device.end() ? nullptr : &it->second;
-}
+const CDDCommonVariant* RefHost::deviceValue(long id) const { return find(m_device, id); }
 
 }  // namespace ddhost

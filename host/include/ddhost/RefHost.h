@@ -140,7 +140,13 @@ public:
 private:
     friend class RefBuiltins;
 
+    // The host values and the device's values, by variable identifier.
+    using Values = std::map<long, CDDCommonVariant>;
+
     void replaceObject(std::unique_ptr<CDDObject>& held, std::unique_ptr<CDDObject> replacement);
+    // The value held for `id`, or null; an unset value reads as the int 0.
+    static const CDDCommonVariant* find(const Values& values, long id);
+    static const CDDCommonVariant& valueOrZero(const Values& values, long id);
 
     // Logs a call and hands it to the hook.  Nothing is built while neither
     // a log nor a hook is set: enterWith calls `text` for the call's line
@@ -166,8 +172,8 @@ private:
     std::vector<long> m_order;
     std::vector<TransactionVariables> m_request, m_reply;
     std::vector<DependentRelations> m_dependent;
-    std::map<long, CDDCommonVariant> m_values;
-    std::map<long, CDDCommonVariant> m_device;
+    Values m_values;
+    Values m_device;
     RunScript m_script;
     RunTranscript m_transcript;
     std::vector<CStrPP> m_errors;
