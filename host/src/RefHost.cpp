@@ -90,19 +90,24 @@ void RefHost::addObject(CDDObject* object) {
 
 // A definition pass made again after one that ended early hands over
 // objects that the registry holds already: the new object takes the held
-// one's place, in the addition order too, and the name leads to it.
+// one's place, in the addition order too.  Names are kept as in addObject
+// (the first object of a name keeps it): the held object's name entry, if
+// it is its own, moves to the new object's name.
 void RefHost::replaceObject(std::unique_ptr<CDDObject>& held, std::unique_ptr<CDDObject> replacement) {
     const long id = held->getcDefinition().getID();
-    m_byName.reserve(m_byName.size() + 1);  // the re-keying below cannot fail
-    auto name = m_byName.extract(held->getcDefinition().name().str());
-    held.swap(replacement);
-    const std::string_view newName = held->getcDefinition().name().str();
-    if (!name.empty() && m_byName.count(newName) == 0) {
-        name.key() = newName;
+    const std::string_view newName = replacement->getcDefinition().name().str();
+    m_byName.reserve(m_byName.size() + 1);  // no insertion below rehashes
+    decltype(m_byName)::node_type name;
+    if (const auto own = m_byName.find(held->getcDefinition().name().str());
+        own != m_byName.end() && own->second == id)
+        name = m_byName.extract(own);
+    if (name.empty()) {
+        m_byName.emplace(newName, id);  // may throw: nothing has changed yet
+    } else {
+        name.key() = newName;  // a view of the replacement's name, held from here on
         m_byName.insert(std::move(name));
-    } else if (name.empty()) {
-        m_byName.emplace(newName, id);
     }
+    held.swap(replacement);
 }
 
 // One entry per key: a registration made again replaces the earlier one

@@ -106,6 +106,26 @@ TEST_F(Registry, RefusesNullAndReplacesSecondDefinitions) {
     EXPECT_EQ(static_cast<const CDDVariable*>(host.findObject("beta"))->label()->str(), "beta again");
 }
 
+// Two objects of one name: the first keeps the name, and replacing either
+// moves only that object's own name.
+TEST_F(Registry, AReplacedObjectTakesOnlyItsOwnName) {
+    CDDVariable twin(variableDef(5, "alpha"));
+    host.addObject(&twin);
+    EXPECT_EQ(host.findObject("alpha"), host.object(1));
+
+    CDDVariable twinAgain(variableDef(5, "alpha_twin"));
+    host.addObject(&twinAgain);
+    EXPECT_EQ(host.findObject("alpha"), host.object(1));
+    EXPECT_EQ(host.findObject("alpha_twin"), host.object(5));
+
+    CDDVariable alphaAgain(variableDef(1, "alpha_new"));
+    host.addObject(&alphaAgain);
+    EXPECT_EQ(host.findObject("alpha"), nullptr);
+    EXPECT_EQ(host.findObject("alpha_new"), host.object(1));
+    EXPECT_EQ(host.findObject("alpha_twin"), host.object(5));
+    EXPECT_EQ(host.additionOrder(), (std::vector<long>{1, 2, 3, 4, 5}));
+}
+
 TEST_F(Registry, InstancesAreNewCalculatedCopiesThatTheCallerOwns) {
     CDDDefinition block = kBlock, collection = kCollection;
     std::unique_ptr<CDDBlock> b1(host.getBlockInstance(77, &block));
