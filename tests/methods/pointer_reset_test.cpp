@@ -96,9 +96,11 @@ TEST_F(PointerReset, TheAnswersChooseTheCommandsAndTheText) {
 TEST_F(PointerReset, TheLocalsAtEachPrompt) {
     m.script({"2", "1"});
     const auto report = m.run(ID_reset_temperatur_pointer);
-    for (const auto& call : report.transcript.calls)
-        if (call.op == "putLocals")
+    for (const auto& call : report.transcript.calls) {
+        if (call.op == "putLocals") {
             for (const auto& [name, value] : *call.locals) EXPECT_EQ(value.kind(), CDDCommonVariant::INT);
+        }
+    }
     EXPECT_EQ(methtest::handedLocals(report), (std::vector<std::string>{"status=0 choice_mode=0 choise_reset=0 ",
                                                  "status=0 choice_mode=2 choise_reset=0 ",
                                                  "status=0 choice_mode=2 choise_reset=1 "}));
