@@ -265,6 +265,63 @@ inline constexpr DDVariableRecord kBlockAlertKey = {
     .defaultValue = ddInt(0),
 };
 
+// The modes of the physical and the function block: AUTO (8) as default,
+// so that the index is 0.  Each block adds the modes that it offers as runs
+// over the block modes (withModes); the enumerated modes take them as
+// enumerators, the permitted mode as bits.
+inline constexpr DDVariableRecord kBlockTargetMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ_WRITE,
+    .label = kTargetModeLabel,
+    .help = kTargetModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockActualMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kActualModeLabel,
+    .help = kActualModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockPermittedMode = {
+    .type = DD_TYPE_BIT_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kPermittedModeLabel,
+    .help = kPermittedModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockNormalMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kNormalModeLabel,
+    .help = kNormalModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+// A mode record with the modes that its block offers.
+template <std::size_t N>
+constexpr DDVariableRecord withModes(DDVariableRecord record, const DDValueRun (&modes)[N]) {
+    static_assert(N <= 0xFF);
+    record.runs = modes;
+    record.runCount = static_cast<std::uint8_t>(N);
+    return record;
+}
+
 // The alarm summary of the physical and the transducer block: no alarm and
 // parameter modification, default 0; each alarm sum adds its own texts
 // (withTexts).
