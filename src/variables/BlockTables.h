@@ -138,6 +138,22 @@ inline constexpr DDVariableRecord kBlockReserve = {
     .help = kBlockReserveHelp,
 };
 
+// The block object: one enumerator, the block's own object code, which is
+// also the index.
+constexpr DDVariableRecord blockObject(const DDEnumEntry (&object)[1]) {
+    return {
+        .type = DD_TYPE_ENUMERATED,
+        .size = 1,
+        .classMask = DD_MASK_CONTAINED,
+        .handling = DDHandling::READ,
+        .label = kBlockObjectLabel,
+        .help = kBlockObjectHelp,
+        .maxIndex = object[0].value,
+        .entries = object,
+        .entryCount = 1,
+    };
+}
+
 inline constexpr DDVariableRecord kBlockDdReference = {
     .type = DD_TYPE_UNSIGNED,
     .size = 4,

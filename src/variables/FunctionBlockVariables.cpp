@@ -30,17 +30,7 @@ constexpr DDEnumEntry kBlockObjects[] = {
         "|es|Bloque de función"},
 };
 
-constexpr DDVariableRecord kVariable_func1_AI_blk_object = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kBlockObjectLabel,
-    .help = kBlockObjectHelp,
-    .maxIndex = 2,
-    .entries = kBlockObjects,
-    .entryCount = ddCount(kBlockObjects),
-};
+constexpr DDVariableRecord kVariable_func1_AI_blk_object = blockObject(kBlockObjects);
 
 constexpr DDEnumEntry kParentClasses[] = {
     {1, "Input  "

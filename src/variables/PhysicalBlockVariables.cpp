@@ -170,17 +170,7 @@ constexpr DDEnumEntry kBlockObjects[] = {
         "|es|Bloque físico"},
 };
 
-constexpr DDVariableRecord kVariable_phys_blk_object = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kBlockObjectLabel,
-    .help = kBlockObjectHelp,
-    .maxIndex = 1,
-    .entries = kBlockObjects,
-    .entryCount = ddCount(kBlockObjects),
-};
+constexpr DDVariableRecord kVariable_phys_blk_object = blockObject(kBlockObjects);
 
 constexpr DDEnumEntry kParentClasses[] = {
     {1, "Transmitter  "
