@@ -7,7 +7,8 @@
 // A block's records take these texts and tables and say in their own data
 // where the block differs: which modes it offers, which part of the quality
 // codes, which wording of the status help.  The records that are the same
-// in every block that has them stand here whole.
+// in every block that has them stand here whole; those that differ only in
+// the block's own values are made here from them (blockObject, withModes).
 #pragma once
 
 #include "variables/ObjectIds.h"
