@@ -178,10 +178,6 @@ public:
     void registerCommandTransactions();
     void registerDependentRelations();
 
-    // The routine through which objects answer whose attributes are not
-    // built yet: it marks the attributes available and changes nothing else.
-    CDDObject* attributesNotBuiltYet(CDDObject* object);
-
     // State -------------------------------------------------------------------------
     IAttributeCalcHost* m_host;
     AttributeBuilder m_builders[DD_TABLE_SIZE];

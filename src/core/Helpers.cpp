@@ -63,8 +63,3 @@ IObjectRegistry& CAttributeCalculation::registry() {
 void CAttributeCalculation::reportMissing(const CMissingHostObject& fault) {
     reportError(CStrPP(":   0,  0 : the host answered no ") + fault.missing);
 }
-
-CDDObject* CAttributeCalculation::attributesNotBuiltYet(CDDObject* object) {
-    object->putAttributesAvailable(true);
-    return object;
-}
