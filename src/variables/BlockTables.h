@@ -7,7 +7,8 @@
 // A block's records take these texts and tables and say in their own data
 // where the block differs: which modes it offers, which part of the quality
 // codes, which wording of the status help.  The records that are the same
-// in every block that has them stand here whole.
+// in every block that has them stand here whole; those that differ only in
+// the block's own values are made here from them (blockObject, withModes).
 #pragma once
 
 #include "variables/ObjectIds.h"
@@ -138,6 +139,22 @@ inline constexpr DDVariableRecord kBlockReserve = {
     .help = kBlockReserveHelp,
 };
 
+// The block object: one enumerator, the block's own object code, which is
+// also the index.
+constexpr DDVariableRecord blockObject(const DDEnumEntry (&object)[1]) {
+    return {
+        .type = DD_TYPE_ENUMERATED,
+        .size = 1,
+        .classMask = DD_MASK_CONTAINED,
+        .handling = DDHandling::READ,
+        .label = kBlockObjectLabel,
+        .help = kBlockObjectHelp,
+        .maxIndex = object[0].value,
+        .entries = object,
+        .entryCount = 1,
+    };
+}
+
 inline constexpr DDVariableRecord kBlockDdReference = {
     .type = DD_TYPE_UNSIGNED,
     .size = 4,
@@ -264,6 +281,63 @@ inline constexpr DDVariableRecord kBlockAlertKey = {
     .help = kAlertKeyHelp,
     .defaultValue = ddInt(0),
 };
+
+// The modes of the physical and the function block: AUTO (8) as default,
+// so that the index is 0.  Each block adds the modes that it offers as runs
+// over the block modes (withModes); the enumerated modes take them as
+// enumerators, the permitted mode as bits.
+inline constexpr DDVariableRecord kBlockTargetMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ_WRITE,
+    .label = kTargetModeLabel,
+    .help = kTargetModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockActualMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kActualModeLabel,
+    .help = kActualModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockPermittedMode = {
+    .type = DD_TYPE_BIT_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kPermittedModeLabel,
+    .help = kPermittedModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+inline constexpr DDVariableRecord kBlockNormalMode = {
+    .type = DD_TYPE_ENUMERATED,
+    .size = 1,
+    .classMask = DD_MASK_CONTAINED,
+    .handling = DDHandling::READ,
+    .label = kNormalModeLabel,
+    .help = kNormalModeHelp,
+    .maxIndex = 0,
+    .defaultValue = ddInt(8),
+};
+
+// A mode record with the modes that its block offers.
+template <std::size_t N>
+constexpr DDVariableRecord withModes(DDVariableRecord record, const DDValueRun (&modes)[N]) {
+    static_assert(N <= 0xFF);
+    record.runs = modes;
+    record.runCount = static_cast<std::uint8_t>(N);
+    return record;
+}
 
 // The alarm summary of the physical and the transducer block: no alarm and
 // parameter modification, default 0; each alarm sum adds its own texts

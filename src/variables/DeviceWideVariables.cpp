@@ -258,10 +258,7 @@ constexpr DDVariableRecord kVariable_std_V7H2 = {
     .handling = DDHandling::READ,
     .label = "V7H2   Max. pressure  "
              "|de|V7H2   Max. Druck",
-    .help = "Holds the maximum process SENSOR_VALUE. A write access to this parameter   resets to the momentous value. The unit is defined in SENSOR_UNIT.  "
-            "|de|Hält  den höchsten Prozesswert.   "
-            "|fr|Garde la valeur de processus SENSOR_VALUE maximale. Un accès en écriture   remet la valeur courante. L'unité est définie dans SENSOR_UNIT.  "
-            "|it|Mantiene il valore di processo massimo del trasduttore. L'accesso   in scrittura a questo parametro ripristina il valore momentaneo.   L'unità è definita in SENSOR_UNIT.",
+    .help = kMaxSensorValueHelp,
     .maxIndex = 0,
     .defaultValue = ddInt(0),
     .entries = kSeePointers,
@@ -288,11 +285,7 @@ constexpr DDVariableRecord kVariable_std_V7H4 = {
     .handling = DDHandling::READ,
     .label = "V7H4   Max. Temperatur  "
              "|de|V7H4   Max. Temperatur",
-    .help = "Holds the maximum process temperature. A write access to this parameter   resets to the current value.  "
-            "|de|Hält die maximale Prozeßtemperatur. Der Parameter wird durch einen   Schreibzugriff zurückgesetzt.  "
-            "|fr|Garde la température de processus maximale. Le paramètre est remis   a zéro par un accès en écriture.  "
-            "|it|Mantiene la temperatura di processo massima. Il parametro viene azzerato   attraverso un accesso in scrittura.  "
-            "|es|Mantiene al máximo la temperatura de proceso. Un acceso de escritura   a este parámetro lo reposiciona a su valor actual.",
+    .help = kMaxTemperatureHelp,
     .maxIndex = 0,
     .defaultValue = ddInt(0),
     .entries = kSeePointers,

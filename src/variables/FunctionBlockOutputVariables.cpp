@@ -10,6 +10,7 @@
 // may be written only in MAN mode, and a status offers its limit codes
 // "below" and "above" only while its quality is not good.
 #include "variables/BlockTables.h"
+#include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"
 #include "variables/VariableRecords.h"
 
@@ -294,16 +295,8 @@ constexpr DDVariableRecord kVariable_func1_AI_lin_type = {
     .size = 1,
     .classMask = DD_MASK_CONTAINED,
     .handling = DDHandling::READ_WRITE,
-    .label = "Characterization Type  "
-             "|de|Kennlinientyp  "
-             "|fr|Type de caractéristique  "
-             "|it|Tipo curve caratteristiche  "
-             "|es|Tipo de característica",
-    .help = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
-            "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, daß die Linearisierung ausgeschaltet ist.  "
-            "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
-            "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la linearizzazione è disattivata.  "
-            "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización está desactivada",
+    .label = kCharacterizationTypeLabel,
+    .help = kCharacterizationTypeHelp,
     .maxIndex = 0,
     .defaultValue = ddInt(0),
     .entries = kLinearisationTypes,

@@ -30,17 +30,7 @@ constexpr DDEnumEntry kBlockObjects[] = {
         "|es|Bloque de función"},
 };
 
-constexpr DDVariableRecord kVariable_func1_AI_blk_object = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kBlockObjectLabel,
-    .help = kBlockObjectHelp,
-    .maxIndex = 2,
-    .entries = kBlockObjects,
-    .entryCount = ddCount(kBlockObjects),
-};
+constexpr DDVariableRecord kVariable_func1_AI_blk_object = blockObject(kBlockObjects);
 
 constexpr DDEnumEntry kParentClasses[] = {
     {1, "Input  "
@@ -241,65 +231,17 @@ constexpr DDVariableRecord kVariable_func1_AI_out_lower_range_value =
                "|es|Valor inicial (señal de salida): define el alcance inicial del valor   de salida (0%) en unidades técnicas. ");
 
 // ---------------------------------------------------------------------------
-// Modes: the function block knows AUTO, MAN and O/S of the block modes; the
-// enumerated modes take them as enumerators, the permitted mode as bits.
+// Modes: the function block knows AUTO, MAN and O/S of the block modes.
 // ---------------------------------------------------------------------------
 constexpr DDValueRun kModes[] = {
     {kBlockModes + kModeAuto, 2},
     {kBlockModes + kModeOutOfService, 1},
 };
 
-constexpr DDVariableRecord kVariable_func1_AI_target_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ_WRITE,
-    .label = kTargetModeLabel,
-    .help = kTargetModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .runs = kModes,
-    .runCount = ddCount(kModes),
-};
-
-constexpr DDVariableRecord kVariable_func1_AI_actual_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kActualModeLabel,
-    .help = kActualModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .runs = kModes,
-    .runCount = ddCount(kModes),
-};
-
-constexpr DDVariableRecord kVariable_func1_AI_permitted_mode = {
-    .type = DD_TYPE_BIT_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kPermittedModeLabel,
-    .help = kPermittedModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .runs = kModes,
-    .runCount = ddCount(kModes),
-};
-
-constexpr DDVariableRecord kVariable_func1_AI_normal_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kNormalModeLabel,
-    .help = kNormalModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .runs = kModes,
-    .runCount = ddCount(kModes),
-};
+constexpr DDVariableRecord kVariable_func1_AI_target_mode = withModes(kBlockTargetMode, kModes);
+constexpr DDVariableRecord kVariable_func1_AI_actual_mode = withModes(kBlockActualMode, kModes);
+constexpr DDVariableRecord kVariable_func1_AI_permitted_mode = withModes(kBlockPermittedMode, kModes);
+constexpr DDVariableRecord kVariable_func1_AI_normal_mode = withModes(kBlockNormalMode, kModes);
 
 // ---------------------------------------------------------------------------
 // Alarm summary: the four limit alarms and parameter modification, without

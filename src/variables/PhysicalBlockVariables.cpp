@@ -170,17 +170,7 @@ constexpr DDEnumEntry kBlockObjects[] = {
         "|es|Bloque físico"},
 };
 
-constexpr DDVariableRecord kVariable_phys_blk_object = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kBlockObjectLabel,
-    .help = kBlockObjectHelp,
-    .maxIndex = 1,
-    .entries = kBlockObjects,
-    .entryCount = ddCount(kBlockObjects),
-};
+constexpr DDVariableRecord kVariable_phys_blk_object = blockObject(kBlockObjects);
 
 constexpr DDEnumEntry kParentClasses[] = {
     {1, "Transmitter  "
@@ -239,59 +229,13 @@ constexpr DDVariableRecord kVariable_phys_tag_desc = kBlockTag;
 constexpr DDVariableRecord kVariable_phys_strategy = kBlockStrategy;
 constexpr DDVariableRecord kVariable_phys_alert_key = kBlockAlertKey;
 
-// Modes: the enumerated modes take all five modes as enumerators, the
-// permitted mode as bits.
-constexpr DDVariableRecord kVariable_phys_target_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ_WRITE,
-    .label = kTargetModeLabel,
-    .help = kTargetModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
+// Modes: all five block modes.
+constexpr DDValueRun kModes[] = {{kBlockModes, ddCount(kBlockModes)}};
 
-constexpr DDVariableRecord kVariable_phys_actual_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kActualModeLabel,
-    .help = kActualModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
-
-constexpr DDVariableRecord kVariable_phys_permitted_mode = {
-    .type = DD_TYPE_BIT_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kPermittedModeLabel,
-    .help = kPermittedModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
-
-constexpr DDVariableRecord kVariable_phys_normal_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kNormalModeLabel,
-    .help = kNormalModeHelp,
-    .maxIndex = 0,
-    .defaultValue = ddInt(8),
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
+constexpr DDVariableRecord kVariable_phys_target_mode = withModes(kBlockTargetMode, kModes);
+constexpr DDVariableRecord kVariable_phys_actual_mode = withModes(kBlockActualMode, kModes);
+constexpr DDVariableRecord kVariable_phys_permitted_mode = withModes(kBlockPermittedMode, kModes);
+constexpr DDVariableRecord kVariable_phys_normal_mode = withModes(kBlockNormalMode, kModes);
 
 // Alarm summary.
 constexpr DDVariableRecord kVariable_phys_current_state_alarm_sum =

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"
 #include "variables/VariableRecords.h"
 
@@ -712,15 +713,17 @@ constexpr DDVariableRecord kVariable_trans1_sensor_low_limit =
                      "|es|Define el valor mínimo utilizable para el rango de medida (sensor)",
                      ddDouble(0.0), DDHandling::READ);
 
+extern const char kMaxSensorValueHelp[] = "Holds the maximum process SENSOR_VALUE. A write access to this parameter   resets to the momentous value. The unit is defined in SENSOR_UNIT.  "
+                                          "|de|Hält  den höchsten Prozesswert.   "
+                                          "|fr|Garde la valeur de processus SENSOR_VALUE maximale. Un accès en écriture   remet la valeur courante. L'unité est définie dans SENSOR_UNIT.  "
+                                          "|it|Mantiene il valore di processo massimo del trasduttore. L'accesso   in scrittura a questo parametro ripristina il valore momentaneo.   L'unità è definita in SENSOR_UNIT.";
+
 constexpr DDVariableRecord kVariable_trans1_max_sensor_value =
     calibrationValue("Pressure Value Max  "
                      "|de|Druckwert Max   "
                      "|fr|Valeur de pression max.  "
                      "|it|Valore massimo della pressione",
-                     "Holds the maximum process SENSOR_VALUE. A write access to this parameter   resets to the momentous value. The unit is defined in SENSOR_UNIT.  "
-                     "|de|Hält  den höchsten Prozesswert.   "
-                     "|fr|Garde la valeur de processus SENSOR_VALUE maximale. Un accès en écriture   remet la valeur courante. L'unité est définie dans SENSOR_UNIT.  "
-                     "|it|Mantiene il valore di processo massimo del trasduttore. L'accesso   in scrittura a questo parametro ripristina il valore momentaneo.   L'unità è definita in SENSOR_UNIT.",
+                     kMaxSensorValueHelp,
                      {}, DDHandling::READ_WRITE, DD_MASK_DYNAMIC | DD_MASK_CONTAINED);
 
 constexpr DDVariableRecord kVariable_trans1_min_sensor_value =

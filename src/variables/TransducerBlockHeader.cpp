@@ -19,17 +19,7 @@ constexpr DDEnumEntry kTransducerBlockObjects[] = {
         "|es|Bloque transductor"},
 };
 
-constexpr DDVariableRecord kVariable_trans1_blk_object = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kBlockObjectLabel,
-    .help = kBlockObjectHelp,
-    .maxIndex = 3,
-    .entries = kTransducerBlockObjects,
-    .entryCount = ddCount(kTransducerBlockObjects),
-};
+constexpr DDVariableRecord kVariable_trans1_blk_object = blockObject(kTransducerBlockObjects);
 
 constexpr DDEnumEntry kTransducerParentClasses[] = {
     {4, "Level  "

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"
 #include "variables/VariableRecords.h"
 
@@ -118,20 +119,23 @@ constexpr char kValueCoupleHelp[] = "The X_Y_VALUE parameter contains one value 
 
 }  // namespace
 
+extern const char kCharacterizationTypeLabel[] = "Characterization Type  "
+                                                 "|de|Kennlinientyp  "
+                                                 "|fr|Type de caractéristique  "
+                                                 "|it|Tipo curve caratteristiche  "
+                                                 "|es|Tipo de característica";
+extern const char kCharacterizationTypeHelp[] = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
+                                                "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, daß die Linearisierung ausgeschaltet ist.  "
+                                                "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
+                                                "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la linearizzazione è disattivata.  "
+                                                "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización está desactivada";
+
 constexpr DDVariableRecord kVariable_trans1_lin_type = {
     .type = DD_TYPE_ENUMERATED,
     .size = 1,
     .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
-    .label = "Characterization Type  "
-             "|de|Kennlinientyp  "
-             "|fr|Type de caractéristique  "
-             "|it|Tipo curve caratteristiche  "
-             "|es|Tipo de característica",
-    .help = "Selects the type of linearization. The selection LINEAR means no   linearization.  "
-            "|de|Kennlinien-Typ: Bestimmt den Typ der Linearisierung. Die Auswahl   von LINEAR bedeutet, daß die Linearisierung ausgeschaltet ist.  "
-            "|fr|Définit le type de linéarisation. LINEAIRE signifie que la linéarisation   est désactivée.  "
-            "|it|Stabilisce il tipo di linearizzazione. La selezione di LINEAR indica   che la linearizzazione è disattivata.  "
-            "|es|Determina el tipo de linelización. La selección de LINEAL significa   que la linealización está desactivada",
+    .label = kCharacterizationTypeLabel,
+    .help = kCharacterizationTypeHelp,
     .maxIndex = 0,
     .defaultValue = ddInt(0),
     .entries = kLinearisationTypes,

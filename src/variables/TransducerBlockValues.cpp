@@ -3,6 +3,7 @@
 // the decimal point as the local display setting (matrix position V0H3)
 // currently says.
 #include "variables/BlockTables.h"
+#include "variables/DeviceTexts.h"
 #include "variables/ObjectIds.h"
 #include "variables/VariableRecords.h"
 
@@ -115,6 +116,12 @@ constexpr DDVariableRecord kVariable_trans1_temperature =
 // ---------------------------------------------------------------------------
 // Held temperatures
 // ---------------------------------------------------------------------------
+extern const char kMaxTemperatureHelp[] = "Holds the maximum process temperature. A write access to this parameter   resets to the current value.  "
+                                          "|de|Hält die maximale Prozeßtemperatur. Der Parameter wird durch einen   Schreibzugriff zurückgesetzt.  "
+                                          "|fr|Garde la température de processus maximale. Le paramètre est remis   a zéro par un accès en écriture.  "
+                                          "|it|Mantiene la temperatura di processo massima. Il parametro viene azzerato   attraverso un accesso in scrittura.  "
+                                          "|es|Mantiene al máximo la temperatura de proceso. Un acceso de escritura   a este parámetro lo reposiciona a su valor actual.";
+
 constexpr DDVariableRecord kVariable_trans1_max_temperature =
     withTexts(kHeldTemperature,
               "Process Temperature Max  "
@@ -122,11 +129,7 @@ constexpr DDVariableRecord kVariable_trans1_max_temperature =
               "|fr|Température de processus max.  "
               "|it|Temperatura di processo max  "
               "|es|Temperatura de proceso máx.",
-              "Holds the maximum process temperature. A write access to this parameter   resets to the current value.  "
-              "|de|Hält die maximale Prozeßtemperatur. Der Parameter wird durch einen   Schreibzugriff zurückgesetzt.  "
-              "|fr|Garde la température de processus maximale. Le paramètre est remis   a zéro par un accès en écriture.  "
-              "|it|Mantiene la temperatura di processo massima. Il parametro viene azzerato   attraverso un accesso in scrittura.  "
-              "|es|Mantiene al máximo la temperatura de proceso. Un acceso de escritura   a este parámetro lo reposiciona a su valor actual.");
+              kMaxTemperatureHelp);
 
 constexpr DDVariableRecord kVariable_trans1_min_temperature =
     withTexts(kHeldTemperature,

@@ -49,6 +49,9 @@ inline std::vector<long> bits(const CDDBitEnumeratorSet& set) {
     return out;
 }
 
+// Whether `text` holds `part`.
+inline bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 // Condenses a trace into its steps, one letter per run of calls of one
 // step: l label, h help, c class flags, t type, s size, n numeric
 // attributes, i enumeration index, d default, r range, v enumerators,
@@ -148,8 +151,8 @@ protected:
     // checks the rule of its maximum index: without a default the largest
     // value (a bit taken as an unsigned 32-bit number), with one 0, unless
     // `largestDespiteDefault`.  Answers whether the variable is enumerated.
-    bool expectMaximumIndexRule(long id, bool largestDespiteDefault) {
-        auto variable = build(id);
+    bool expectMaximumIndexRule(long id, bool largestDespiteDefault, int hostContext = 3) {
+        auto variable = build(id, hostContext);
         const CDDType& type = *variable->typeInfo();
         const bool bitEnumerated = type.getType() == DD_TYPE_BIT_ENUMERATED;
         if (type.getType() != DD_TYPE_ENUMERATED && !bitEnumerated) return false;
@@ -166,10 +169,10 @@ protected:
     }
 
     // A second request for the same object gives the same attributes.
-    void expectSecondRequestAlike(long id) {
-        auto variable = build(id);
+    void expectSecondRequestAlike(long id, int hostContext = 3) {
+        auto variable = build(id, hostContext);
         const auto first = ddhost::objectJson(*variable);
-        d.calc.CalculateAttributes(3, variable.get());
+        d.calc.CalculateAttributes(hostContext, variable.get());
         EXPECT_EQ(ddhost::objectJson(*variable), first);
     }
 

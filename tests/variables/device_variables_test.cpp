@@ -18,6 +18,7 @@
 using vartest::Defined;
 using vartest::Recorder;
 using vartest::bits;
+using vartest::contains;
 using vartest::values;
 using Lines = std::vector<std::string>;
 
@@ -47,8 +48,6 @@ std::vector<std::string> textsOf(const CDDVariable& v) {
         out.push_back(t.defaultValue()->getString().str());
     return out;
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
     std::size_t n = 0;

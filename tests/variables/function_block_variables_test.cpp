@@ -14,6 +14,7 @@
 #include "variables/ObjectIds.h"
 
 using vartest::bits;
+using vartest::contains;
 using vartest::Defined;
 using vartest::Recorder;
 using vartest::steps;
@@ -54,8 +55,6 @@ std::vector<long> actionIds(const CDDVariable& variable, enumDDActionList which)
     for (int i = 0; i < list->count(); ++i) out.push_back(list->at(i).getID());
     return out;
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 const std::vector<long> kQuality25 = {32, 33, 34, 35, 36, 37, 38, 40, 41, 16, 17, 18, 19,
                                       20, 21, 22, 23, 0,  1,  2,  3,  4,  5,  6,  7};

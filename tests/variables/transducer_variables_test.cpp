@@ -18,6 +18,7 @@
 #include "variables/ObjectIds.h"
 
 using vartest::Recorder;
+using vartest::values;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -84,12 +85,6 @@ protected:
 
     DefinedModule<ScriptedHost> d;
 };
-
-std::vector<long> values(const CDDEnumeratorSet& set) {
-    std::vector<long> out;
-    for (int i = 0; i < set.count(); ++i) out.push_back(set.at(i).getValue());
-    return out;
-}
 
 // How the library trace writes a double.
 std::string traced(double value) {

@@ -4,18 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "VariableTestHost.h"
-#include "ddhost/Render.h"
 #include "variables/ObjectIds.h"
 #include "variables/VariableRecords.h"
 
-using vartest::Defined;
 using vartest::Recorder;
 using Lines = std::vector<std::string>;
 
@@ -47,16 +44,19 @@ std::vector<long> variables() {
     return ids;
 }
 
-class VariableTableTest : public ::testing::Test {
+class VariableTableTest : public vartest::VariableRequests {
 protected:
-    std::unique_ptr<CDDVariable> build(long id, Lines* lines = nullptr) {
+    static constexpr int kHostContext = 9;
+
+    // The host's request with the library trace and the host's calls
+    // recorded into `lines`.
+    std::unique_ptr<CDDVariable> buildRecorded(long id, Lines& lines) {
         auto variable = d.variable(id);
         Recorder recorder(d.host);
-        EXPECT_EQ(d.calc.CalculateAttributes(9, variable.get()), variable.get());
-        if (lines) *lines = recorder.lines;
+        EXPECT_EQ(d.calc.CalculateAttributes(kHostContext, variable.get()), variable.get());
+        lines = recorder.lines;
         return variable;
     }
-    Defined d;
 };
 
 TEST_F(VariableTableTest, TheTableHoldsTheVariablesOfTheThreeBlocks) {
@@ -90,7 +90,7 @@ TEST_F(VariableTableTest, EveryVariableCarriesTheTypeAndClassOfItsDefinition) {
         const DDObjectEntry& entry = kObjectTable[id];
         SCOPED_TRACE(entry.name);
         Lines lines;
-        auto variable = build(id, &lines);
+        auto variable = buildRecorded(id, lines);
         EXPECT_TRUE(variable->getAttributesAvailable());
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "CDDObject::putAttributesAvailable(true)"), 1);
         for (int flag = 0; flag < DD_CLASS_FLAG_COUNT; ++flag)
@@ -127,33 +127,15 @@ TEST_F(VariableTableTest, MaximumEnumerationIndexIsTheLargestValueWithoutADefaul
                                                   ID_phys_ident_number, ID_func1_AI_blk_profile_rev,
                                                   ID_func1_AI_out_unit};
     for (long id : variables()) {
-        auto variable = build(id);
-        const CDDType& type = *variable->typeInfo();
-        const bool bits = type.getType() == DD_TYPE_BIT_ENUMERATED;
-        if (type.getType() != DD_TYPE_ENUMERATED && !bits) continue;
         SCOPED_TRACE(kObjectTable[id].name);
-        std::uint32_t largest = 0;
-        const int count = bits ? type.bitEnumerators().count() : type.enumerators().count();
-        for (int i = 0; i < count; ++i) {
-            const long value = bits ? type.bitEnumerators().at(i).getBit() : type.enumerators().at(i).getValue();
-            largest = std::max(largest, static_cast<std::uint32_t>(value));
-        }
-        const std::optional<long>& index = bits ? type.maxBitEnumIndex() : type.maxEnumIndex();
-        ASSERT_TRUE(index.has_value());
-        if (!type.defaultValue() || largestDespiteDefault.count(id))
-            EXPECT_EQ(*index, ddlib::to32(static_cast<long>(largest)));
-        else
-            EXPECT_EQ(*index, 0);
+        expectMaximumIndexRule(id, largestDespiteDefault.count(id) == 1, kHostContext);
     }
 }
 
 TEST_F(VariableTableTest, ASecondRequestGivesTheSameAttributes) {
     for (long id : variables()) {
         SCOPED_TRACE(kObjectTable[id].name);
-        auto variable = build(id);
-        const ddhost::Json first = ddhost::objectJson(*variable);
-        d.calc.CalculateAttributes(9, variable.get());
-        EXPECT_EQ(ddhost::objectJson(*variable), first);
+        expectSecondRequestAlike(id, kHostContext);
     }
 }
 
@@ -181,7 +163,7 @@ TEST_F(VariableTableTest, OnlyTheValueDependentTransducerVariablesAskTheHost) {
         SCOPED_TRACE(kObjectTable[id].name);
         d.host.contexts.clear();
         Lines lines;
-        build(id, &lines);
+        buildRecorded(id, lines);
         Lines read;
         for (const std::string& line : lines)
             if (line.rfind("host getCurrentValue ", 0) == 0) read.push_back(line.substr(21));
