@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "win/text.h"
 
 namespace ddhost {
 namespace {
@@ -115,7 +114,5 @@ std::string utf8ToCp1252(std::string_view utf8) {
     }
     return out;
 }
-
-std::string escapeUnprintable(std::string_view utf8) { return winplat::escapeUnprintable(utf8); }
 
 }  // namespace ddhost

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/text.h"
+
 namespace ddhost {
 
 // The character of one Windows-1252 byte.  The five bytes that the code
@@ -21,10 +23,8 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 // show (U+FFFD included); the message names the offending byte position.
 std::string utf8ToCp1252(std::string_view utf8);
 
-// The text for a message on a terminal: printable characters stay as they
-// are, every other byte (controls, DEL, the C1 controls and bytes that are
-// not part of valid UTF-8) becomes \xHH.  Text without such bytes comes
-// back unchanged, so escaping twice changes nothing.
-std::string escapeUnprintable(std::string_view utf8);
+// The text for a message on a terminal (win/text.h): the registry file's
+// messages and ddhost's own escape alike.
+using winplat::escapeUnprintable;
 
 }  // namespace ddhost
