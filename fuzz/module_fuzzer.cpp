@@ -69,34 +69,12 @@ Module& module() {
     return instance;
 }
 
-std::unique_ptr<CDDObject> objectOfKind(enumDDObjectKind classKind, const CDDDefinition& d) {
-    switch (classKind) {
-    case DD_KIND_VARIABLE: return std::make_unique<CDDVariable>(d);
-    case DD_KIND_COMMAND: return std::make_unique<CDDCommand>(d);
-    case DD_KIND_MENU: return std::make_unique<CDDMenu>(d);
-    case DD_KIND_EDIT_DISPLAY: return std::make_unique<CDDEditDisplay>(d);
-    case DD_KIND_METHOD: return std::make_unique<CDDMethod>(d);
-    case DD_KIND_REFRESH: return std::make_unique<CDDRefresh>(d);
-    case DD_KIND_UNIT: return std::make_unique<CDDUnit>(d);
-    case DD_KIND_WRITE_AS_ONE: return std::make_unique<CDDWriteAsOne>(d);
-    case DD_KIND_ARRAY: return std::make_unique<CDDArray>(d);
-    case DD_KIND_COLLECTION: return std::make_unique<CDDCollection>(d);
-    case DD_KIND_ITEM_ARRAY: return std::make_unique<CDDItemArray>(d);
-    case DD_KIND_CONNECTION: return std::make_unique<CDDConnection>(d);
-    case DD_KIND_BLOCK: return std::make_unique<CDDBlock>(d, DD_BLOCK_KIND_0);
-    case DD_KIND_RECORD: return std::make_unique<CDDRecord>(d);
-    case DD_KIND_VARIABLE_LIST: return std::make_unique<CDDVariableList>(d);
-    case DD_KIND_RESPONSE_CODES: return std::make_unique<CDDResponseCodes>(d);
-    }
-    return nullptr;
-}
-
 // The object that a request hands the module.
 std::unique_ptr<CDDObject> makeObject(const ObjectChoice& choice) {
     const CDDObject* registered = module().host.object(choice.id);
     if (choice.shape == 0) {
         if (registered != nullptr) return std::unique_ptr<CDDObject>(registered->clone());
-        return objectOfKind(DD_KIND_VARIABLE, CDDDefinition(choice.id, CStrPP(), DD_KIND_VARIABLE));
+        return newObjectOfKind(DD_KIND_VARIABLE, CDDDefinition(choice.id, CStrPP(), DD_KIND_VARIABLE));
     }
     const enumDDObjectKind classKind = kKinds[choice.shape - 1];
     enumDDObjectKind kind = classKind;
@@ -109,7 +87,7 @@ std::unique_ptr<CDDObject> makeObject(const ObjectChoice& choice) {
         name = CStrPP(choice.name->data(), choice.name->size());
     else if (registered != nullptr)
         name = registered->getcDefinition().getName();
-    return objectOfKind(classKind, CDDDefinition(choice.id, name, kind));
+    return newObjectOfKind(classKind, CDDDefinition(choice.id, name, kind));
 }
 
 struct Performer {

@@ -78,9 +78,8 @@ void CAttributeCalculation::defineKind(enumDDObjectKind kind) {
         if (kObjectTable[id].kind == kind) defineObject(kObjectTable[id]);
 }
 
-namespace {
-std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition) {
-    switch (definition.getKind()) {
+std::unique_ptr<CDDObject> newObjectOfKind(enumDDObjectKind kind, const CDDDefinition& definition) {
+    switch (kind) {
     case DD_KIND_VARIABLE: return std::make_unique<CDDVariable>(definition);
     case DD_KIND_COMMAND: return std::make_unique<CDDCommand>(definition);
     case DD_KIND_MENU: return std::make_unique<CDDMenu>(definition);
@@ -100,13 +99,12 @@ std::unique_ptr<CDDObject> makeObject(const CDDDefinition& definition) {
     }
     return nullptr;
 }
-}  // namespace
 
 void CAttributeCalculation::defineObject(const DDObjectEntry& entry) {
     const CStrPP name(entry.name);
     auto definition = std::make_unique<CDDDefinition>(entry.id, name, entry.kind);
     m_definitions[entry.id] = definition.release();
-    std::unique_ptr<CDDObject> object = makeObject(*m_definitions[entry.id]);
+    std::unique_ptr<CDDObject> object = newObjectOfKind(entry.kind, *m_definitions[entry.id]);
 
     if (entry.kind == DD_KIND_VARIABLE) {
         auto* variable = static_cast<CDDVariable*>(object.get());

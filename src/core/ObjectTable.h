@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ddlib/ddlib.h"
 
@@ -38,3 +39,8 @@ extern const DDObjectEntry kObjectTable[DD_TABLE_SIZE];
 inline const DDObjectEntry* objectEntry(long id) {
     return id >= 1 && id <= DD_OBJECT_COUNT ? &kObjectTable[id] : nullptr;
 }
+
+// A new object of the library class of `kind`, holding a copy of
+// `definition` (which may name another kind); null for a kind without a
+// class.
+std::unique_ptr<CDDObject> newObjectOfKind(enumDDObjectKind kind, const CDDDefinition& definition);
