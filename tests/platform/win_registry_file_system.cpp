@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -162,9 +161,14 @@ TEST_F(RegistryFileSystem, AFailedSaveRemovesOnlyItsOwnTemporaryFile) {
         return winplat::saveRegistry(file_, &message) ? 0 : 1;
     }));
     EXPECT_EQ(result.status, 1);
-    const std::regex expected("\"[^\"]*/registry\\.txt\": cannot write temporary file "
-                              "\"[^\"]*/registry\\.txt\\.[0-9a-f]{12}\\.tmp\": File too large");
-    EXPECT_TRUE(std::regex_match(result.message, expected)) << result.message;
+    // The temporary file is the file's name, a dot, 12 hex digits and ".tmp".
+    const std::string head = "\"" + file_ + "\": cannot write temporary file \"" + file_ + ".";
+    const std::string tail = ".tmp\": File too large";
+    const std::string& message = result.message;
+    EXPECT_TRUE(message.size() == head.size() + 12 + tail.size() && message.starts_with(head) &&
+                message.ends_with(tail) &&
+                message.find_first_not_of("0123456789abcdef", head.size()) == head.size() + 12)
+        << message;
     EXPECT_EQ(readFile(), "previous");
     EXPECT_EQ(readFile(file_ + ".tmp"), "not this save's");
     EXPECT_EQ(folder(), (Names{"registry.txt", "registry.txt.tmp"}));

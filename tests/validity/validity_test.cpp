@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <memory>
-#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -143,10 +142,12 @@ public:
         const bool inUse = v.linType == 1 || v.linType == 240 || v.linType == 241;
         const std::vector<long> typeReads(v.linType == 1 ? 1 : v.linType == 240 ? 2 : 3, m_lin);
         if (kTableInUse.count(name)) return {inUse, typeReads};
-        static const std::regex point("trans1_tab_[xy]_value_([0-9]+)");
-        std::smatch match;
-        if (std::regex_match(name, match, point)) {
-            const long n = std::stol(match[1]);
+        // trans1_tab_x_value_N and trans1_tab_y_value_N: the point's number N.
+        const std::string number = name.size() > 19 ? name.substr(19) : std::string();
+        if (name.starts_with("trans1_tab_") && (name[11] == 'x' || name[11] == 'y') &&
+            name.compare(12, 7, "_value_") == 0 && !number.empty() &&
+            number.find_first_not_of("0123456789") == std::string::npos) {
+            const long n = std::stol(number);
             Expected e{inUse && v.coordinates > n, typeReads};
             if (inUse) e.reads.push_back(m_count);
             return e;

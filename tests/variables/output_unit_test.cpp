@@ -9,7 +9,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -76,14 +75,19 @@ const Entry* entryOf(const std::vector<Entry>& entries, long code) {
 // ("de", ...) and so on for each "  |xx|" that follows.  Returns false when a
 // '|' stands anywhere but in such a tag.
 bool sectionsOf(const std::string& help, std::vector<std::pair<std::string, std::string>>& sections) {
-    static const std::regex tag("  \\|(de|fr|it|es)\\|");
     sections.clear();
     std::string language = "en";
     std::size_t start = 0;
-    for (std::sregex_iterator it(help.begin(), help.end(), tag), end; it != end; ++it) {
-        sections.emplace_back(language, help.substr(start, it->position() - start));
-        language = (*it)[1];
-        start = it->position() + it->length();
+    // Each tag is two blanks, '|', a language and '|'; the search goes on
+    // after the tag.
+    for (std::size_t at = help.find("  |"); at != std::string::npos; at = help.find("  |", at + 1)) {
+        if (help.size() < at + 6 || help[at + 5] != '|') continue;
+        const std::string code = help.substr(at + 3, 2);
+        if (code != "de" && code != "fr" && code != "it" && code != "es") continue;
+        sections.emplace_back(language, help.substr(start, at - start));
+        language = code;
+        start = at + 6;
+        at = start - 1;
     }
     sections.emplace_back(language, help.substr(start));
     for (const auto& section : sections)
@@ -155,16 +159,33 @@ bool isQuoted(long code) {
 // The numbers of a definition (the text after its semicolon), with the
 // decimal comma read as a point and 10³ as 1000.
 std::vector<std::string> definitionNumbers(const std::string& section) {
-    static const std::regex number("[0-9]+([.,][0-9]+)?");
-    static const std::regex thousand("10\xB3");
     std::vector<std::string> out;
     const std::size_t semicolon = section.find(';');
     if (semicolon == std::string::npos) return out;
-    const std::string definition = std::regex_replace(section.substr(semicolon), thousand, "1000");
-    for (std::sregex_iterator it(definition.begin(), definition.end(), number), end; it != end; ++it) {
-        std::string n = it->str();
+    std::string definition = section.substr(semicolon);
+    for (std::size_t at = definition.find("10\xB3"); at != std::string::npos;
+         at = definition.find("10\xB3", at + 4))
+        definition.replace(at, 3, "1000");
+    // A number is a run of digits, with a fraction after a point or a comma
+    // when digits follow it.
+    const auto digit = [&](std::size_t i) {
+        return i < definition.size() && definition[i] >= '0' && definition[i] <= '9';
+    };
+    for (std::size_t i = 0; i < definition.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (digit(end)) ++end;
+        if (end < definition.size() && (definition[end] == '.' || definition[end] == ',') && digit(end + 1)) {
+            ++end;
+            while (digit(end)) ++end;
+        }
+        std::string n = definition.substr(i, end - i);
         std::replace(n.begin(), n.end(), ',', '.');
         out.push_back(n);
+        i = end;
     }
     return out;
 }
