@@ -36,7 +36,8 @@ TEST(ModuleFileName, AddressInASharedLibrary) {
     ASSERT_GT(n, 0u);
     const std::string path(buffer, n);
     EXPECT_EQ(path.front(), '/');
-    EXPECT_EQ(path.substr(path.rfind('/')), "/libwinplat.so");
+    // The library's file, its version in the name (libwinplat.so.1.0.0).
+    EXPECT_TRUE(path.substr(path.rfind('/')).starts_with("/libwinplat.so.")) << path;
     char resolved[PATH_MAX];
     ASSERT_NE(realpath(path.c_str(), resolved), nullptr);
     EXPECT_EQ(path, resolved);

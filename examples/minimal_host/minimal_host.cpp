@@ -1,10 +1,13 @@
-// The smallest host: written from the headers of include/ and the object
-// library alone, as a new host would be, it loads the module, lets it
-// define its objects, asks for one object's attributes and one validity and
-// runs one method on builtins of its own.  Exits 0 when every answer is as
-// the headers describe it.
+// The smallest host: written from the module's public headers and the
+// object library alone, as a new host would be, it loads the module, lets
+// it define its objects, asks for one object's attributes and one validity
+// and runs one method on builtins of its own, printing what it got.  Exits
+// 0 when every answer is as the headers describe it.
 //
 //   minimal_host MODULE_FILE
+//
+// It builds against an installed package (CMakeLists.txt beside it, or
+// pkg-config: see the README) and against the project's own build folder.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 
 #include "attrcalc/IMethodBuiltins.h"
 #include "attrcalc/exports.h"
+#include "attrcalc/version.h"
 #include "ddlib/ddlib.h"
 
 namespace {
@@ -158,6 +162,7 @@ void drive(IAttributeCalculation& calculation) {
 
     calculation.Init(&host);
     calculation.DefineObjects();
+    std::printf("%zu objects defined\n", host.registry.objects.size());
     check(host.registry.objects.size() == 865, "865 objects defined");
     check(host.registry.registrations > 0, "registrations made");
 
@@ -171,6 +176,12 @@ void drive(IAttributeCalculation& calculation) {
     // English first, German after "|de|", in Windows-1252 (0xFC: u umlaut).
     check(label && label->str().rfind("Level Offset", 0) == 0, "English label first");
     check(label && label->str().find("|de|F\xFCllstand") != std::string::npos, "German section in Windows-1252");
+    if (label) {
+        // The English section is ASCII; the sections after it are Windows-1252.
+        std::string english = label->str().substr(0, label->str().find('|'));
+        english.erase(english.find_last_not_of(' ') + 1);
+        std::printf("trans1_level_offset: label \"%s\"\n", english.c_str());
+    }
 
     // One validity request.
     std::unique_ptr<CDDObject> method = copyOf(host.registry, "meth_abort");
@@ -180,6 +191,7 @@ void drive(IAttributeCalculation& calculation) {
 
     // One method run on the builtins above.
     const int result = calculation.ExecuteMethod(context, method.get(), 0, false);
+    std::printf("meth_abort: result %d\n", result);
     check(result == 0, "method result 0, got " + std::to_string(result));
     const std::vector<std::string> expected{"beginMethod meth_abort", "assignInt local_abort 1", "putLocals",
                                             "acknowledge",           "isAbortPending",          "saveValues",
@@ -203,6 +215,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: minimal_host MODULE_FILE\n");
         return 2;
     }
+    std::printf("attrcalc %s, module %s\n", ATTRCALC_VERSION, argv[1]);
     void* module = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         std::fprintf(stderr, "minimal_host: %s\n", dlerror());
