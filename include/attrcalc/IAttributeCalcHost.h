@@ -30,12 +30,37 @@ public:
     // The relations whose content depends on the item's value.  Both
     // arguments stay the caller's.
     virtual void putDependentRelations(CDDDefinition* item, CDDDefinitionSet* relations) = 0;
-    // New objects, owned by the caller, which deletes them before its request
-    // returns: an instance of the block or collection (a collection with its
-    // member set, as its attribute request fills it), and the object that the
-    // collection instance's member of that name stands for.  The definitions
-    // and the collection passed in stay the caller's.  A null answer ends the
-    // request (attrcalc/exports.h, "What the host answers").
+    // Instances and members: new objects, owned by the caller, which deletes
+    // them before its request returns.  The definitions and the collection
+    // passed in stay the caller's.  A null answer ends the request
+    // (attrcalc/exports.h, "What the host answers").
+    //
+    // An instance is an object of the registry whose attributes the host has
+    // had calculated: typically a copy of the registered object on which the
+    // host calls a CalculateAttributes operation with the same hostContext,
+    // a request nested in the one that asks.  A plain copy is answered
+    // without an error but lacks what the module takes from it:
+    // - getBlockInstance: the module reads nothing of the block itself; it
+    //   copies the whole instance into the command's block attribute
+    //   (CDDCommand::putBlock).  A plain copy gives a command whose block
+    //   has no type and no number.
+    // - getCollectionInstance: the module reads the instance's member set
+    //   (getMemberSet; the member of the name it needs, that member's
+    //   description and help, which become a menu item's texts) and passes
+    //   the instance to getCollectionMember.  A plain copy has no member set:
+    //   the menu item gets no texts.
+    // - getCollectionMember: the object that the member of that name (in
+    //   the instance given) stands for.  The module reads only its definition
+    //   (getDefinition): it puts that definition on menu items, unit relations
+    //   and their reread sets, and asks getCurrentValue for its value.  A
+    //   null definition means that the member stands for no variable, and
+    //   the module leaves out what it would have set with it.  The object's
+    //   attributes are not read; they need not be calculated.
+    // A nested request that the host makes here must hold what the host
+    // creates in owners (std::unique_ptr) until it hands the object over:
+    // an exception that passes through the nested request, for example from
+    // one of the host's own operations, then frees it on its way to the
+    // module and on through the module to the host.
     virtual CDDBlock* getBlockInstance(int hostContext, CDDDefinition* block) = 0;
     virtual CDDCollection* getCollectionInstance(int hostContext, CDDDefinition* collection) = 0;
     virtual CDDObject* getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) = 0;

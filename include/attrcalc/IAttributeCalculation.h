@@ -11,6 +11,8 @@
 // Made by GetAttributeCalculation and deleted by the host through the
 // virtual destructor, which frees the module's definitions and calls nothing
 // of the host.  Call order: Init, DefineObjects, requests, Exit, delete.
+// Calls come from one thread at a time, for the whole module, not per
+// calculation object (attrcalc/exports.h, "Threads").
 //
 // The eighteen CalculateAttributes operations behave alike: each fills the
 // object it was given with its attributes, whatever its kind (the host
@@ -22,7 +24,13 @@ class IAttributeCalculation {
 public:
     virtual ~IAttributeCalculation() = default;
     // Keeps `host` until Exit (never deleted by the module) and reads the
-    // module's setting.  Called once, first.
+    // module's setting.  Called once, first.  A second call, with or without
+    // Exit before it, replaces the host interface (null: none, as after
+    // Exit) and reads the setting anew; the definitions stay, and
+    // DefineObjects, once completed, does not define again, so the new
+    // host's registry must hold the objects already.  Init and Exit are
+    // called between requests, never from inside a host operation that this
+    // calculation object called.
     virtual void Init(IAttributeCalcHost* host) = 0;
     // True, in every state.
     virtual bool IsAvailable() = 0;
@@ -51,14 +59,19 @@ public:
     virtual CDDObject* CalculateAttributes9(int hostContext, CDDObject* object) = 0;
     // The three validity requests (menus here, methods after
     // CalculateAttributes10, variables after CalculateAttributes15): whether
-    // the object is valid now.  False for an identifier of another kind (reported unless
-    // negative), for null (reported), before DefineObjects has completed,
-    // and when the host answers null where an object is needed (reported).
+    // the object is valid now.  The rule is chosen by the identifier alone,
+    // whatever the object's class; nothing of the object but its
+    // definition's identifier (and name, for a report) is read.  False for
+    // an identifier of another kind (reported unless negative), for null
+    // (reported), before DefineObjects has completed, and when the host
+    // answers null where an object is needed (reported).
     virtual bool CalculateMenuValidity(int hostContext, CDDObject* menu) = 0;
     virtual CDDObject* CalculateAttributes10(int hostContext, CDDObject* object) = 0;
     virtual bool CalculateMethodValidity(int hostContext, CDDObject* method) = 0;
     // Runs the method on a builtins object that it asks the host for
-    // (IMethodBuiltins.h) and answers the run's result (-2: aborted).  -1
+    // (IMethodBuiltins.h) and answers the run's result (-2: aborted).  The
+    // method is chosen by the identifier alone, whatever the object's class;
+    // the run reads the object's definition (its named parameters) only.  -1
     // when the method cannot run: not a method (reported unless the
     // identifier is negative), null (reported), before DefineObjects has
     // completed, no builtins object or input the method cannot use

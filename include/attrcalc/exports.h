@@ -8,7 +8,8 @@
 // The module calls back into the host through IAttributeCalcHost and the
 // interfaces it hands out (IAttributeCalcHost.h), and during a method run
 // through the builtins object (IMethodBuiltins.h).  Objects, texts and values
-// are classes of the object library (ddlib/ddlib.h, libddlib.so).
+// are classes of the object library (ddlib/ddlib.h, libddlib.so).  The
+// package's version: attrcalc/version.h.
 //
 // Building a host
 // ---------------
@@ -19,18 +20,20 @@
 //   std::map, std::optional) and have inline operations.  Host, module and
 //   object library must therefore share one C++ ABI: the same compiler
 //   family, the same libstdc++ with its default ABI (the C++11 std::string),
-//   exceptions and RTTI on.  Link libddlib.so and the C++ run time
-//   dynamically (no -static-libstdc++): the process then holds one object
-//   library, which the module finds already loaded, and one heap, and
-//   exceptions pass between host and module.
+//   exceptions and RTTI on.  Link the object library (libddlib.so.1) and
+//   the C++ run time dynamically (no -static-libstdc++): the process then
+//   holds one object library, which the module finds already loaded, and
+//   one heap, and exceptions pass between host and module.
 // - Objects are made with new on one side and deleted with delete on the
 //   other, always through their virtual destructors.
 // - A `long` in these interfaces is 64 bits wide but has 32-bit meaning: the
 //   object library cuts it to its low 32 bits (ddlib.h).
 // - Load the module with dlopen (RTLD_NOW | RTLD_LOCAL) and find each export
 //   by name with dlsym; the PFN_ types below are their types.  The module
-//   needs libddlib.so and libwinplat.so (the Windows stand-ins), which it
-//   looks for beside itself.  Use the calculation and information objects
+//   needs libddlib.so.1 and libwinplat.so.1 (the Windows stand-ins); its run
+//   path finds them beside it or in the folder above it (installed, the
+//   module is PREFIX/lib/attrcalc/XRVQNPB15030101.so and the libraries are
+//   in PREFIX/lib).  Use the calculation and information objects
 //   only through their interfaces: the module exports no other symbol, so
 //   no dynamic_cast or typeid reaches its own classes.
 //
@@ -41,7 +44,7 @@
 //      Several may exist at once; each is independent.
 //   3. Init(host), once: the module keeps the host interface until Exit and
 //      reads its one setting (the environment variable
-//      DTM_WRITE_LOCK_RELEASE_CODE).
+//      DTM_WRITE_LOCK_RELEASE_CODE).  (A second Init: see below.)
 //   4. DefineObjects(), once: the 865 objects go to the host's registry
 //      (addObject), then the variables that each command transaction sends
 //      and receives and the relations that depend on a variable's value.
@@ -62,6 +65,15 @@
 // calculation object.
 //
 // Out of this order:
+// - A second Init, with or without Exit before it, replaces the host
+//   interface (a null one: none, as after Exit) and reads the setting anew.
+//   The definitions stay: DefineObjects, once completed, does not define
+//   again, and requests go to the new host, whose registry must hold the
+//   objects already (another calculation object can define them into it).
+//   Before DefineObjects, the last host's registry receives the objects.
+// - Init and Exit are called between requests, never from inside a host
+//   operation that a request or DefineObjects of the same calculation object
+//   called: the request under way would go on without its host.
 // - DefineObjects before Init or after Exit does nothing; so does a call
 //   after one that completed, and a call made from inside a running one (by
 //   the host, from addObject).
@@ -84,6 +96,11 @@
 //   module reads its identifier (getcDefinition().getID(), 1 to 865) and
 //   hands `hostContext`, which it never interprets, back unchanged to every
 //   host operation that it calls for the request.
+// - Validity requests and ExecuteMethod are chosen by the identifier alone,
+//   whatever the object's class: they read nothing of the object but its
+//   definition (the identifier, the name for a report, a method's named
+//   parameters).  An attribute request also needs the object's class to be
+//   its identifier's kind (below), since it fills the object.
 // - An attribute request (any of the eighteen CalculateAttributes
 //   operations; they behave alike) fills the object it was given and returns
 //   it: the same pointer, never a new object.  It sets every attribute from
@@ -107,7 +124,10 @@
 //   ExecuteMethod -1, each with the report it gives such an identifier.
 // - Nothing of a request stays in the calculation object, so requests may
 //   nest: a host operation may call back into the calculation object, for
-//   example to calculate the attributes of an instance it returns.
+//   example to calculate the attributes of an instance it returns.  Such a
+//   nested request of the host holds what the host created in owners
+//   (std::unique_ptr) until the host hands it over, so that an exception
+//   passing through the nested request frees it.
 //
 // What the host answers
 // ---------------------
@@ -127,6 +147,15 @@
 //   -1).
 // - Error reports are texts that begin with ":   0,  0 : " and go to the
 //   error log's reportError; the module uses nothing that comes back.
+// - Instances: getBlockInstance and getCollectionInstance answer an object
+//   whose attributes the host has had calculated (a CalculateAttributes
+//   request on a copy of the registered object).  The module copies a block
+//   instance whole into the command's block attribute and reads a
+//   collection instance's member set (a member's description and help);
+//   getCollectionMember answers an object of which the module reads only
+//   the definition.  A plain copy is answered without an error, but the
+//   commands' blocks then have no type or number and the menu items no
+//   member texts (IAttributeCalcHost.h).
 //
 // Ownership
 // ---------
@@ -177,16 +206,34 @@
 //
 // Threads
 // -------
-// The module starts no threads and takes no locks.  Every call runs to its
-// end on the caller's thread; a method run waits for the user only inside
-// the host's builtins operations.  Nothing in the module is guarded: call it
-// from one thread at a time.
+// The module starts no threads, takes no locks and keeps nothing per thread.
+// Every call runs to its end on the caller's thread, and every host
+// operation that it calls (registry, error log, builtins) is called on that
+// thread; a method run waits for the user only inside the host's builtins
+// operations.
+//
+// Calls into the module come from one thread at a time, for the whole
+// module: its five exports and all its calculation and information objects
+// together (two calculation objects are not used from two threads at once
+// either).  A host that uses
+// several threads serialises its calls (one lock around every call into the
+// module).  Any thread may make the next call once the last one has
+// returned, and objects may pass from thread to thread.  A call nested in
+// another, from inside a host operation, runs on the same thread and is
+// allowed; while a call waits inside a host operation (a method run's
+// prompt), other threads still wait.  (The calculation objects share no
+// writable state of the module, but they share the object library, whose
+// call trace (a test facility) is one for the process, and Init reads the
+// process environment; nothing in the module is guarded, and the module
+// promises no more than this.)
+
 #pragma once
 
 #include <cstdint>
 
 #include "attrcalc/IAttributeCalculation.h"
 #include "attrcalc/IDeviceInformation.h"
+#include "attrcalc/version.h"
 
 // The exports.  The numbers in brackets are their export ordinals, kept as
 // documentation: ELF has none.

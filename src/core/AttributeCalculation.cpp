@@ -11,6 +11,9 @@ CAttributeCalculation::~CAttributeCalculation() {
     m_host = nullptr;
 }
 
+// A second call, with or without Exit before it, takes the new host (null:
+// none, as after Exit) and reads the setting anew; the builder table comes
+// out the same, and the definitions stay.
 void CAttributeCalculation::Init(IAttributeCalcHost* host) {
     m_host = host;
     m_writeLockReleaseCode = writeLockReleaseCodeSetting();
