@@ -215,18 +215,16 @@
 // Calls into the module come from one thread at a time, for the whole
 // module: its five exports and all its calculation and information objects
 // together (two calculation objects are not used from two threads at once
-// either).  A host that uses
-// several threads serialises its calls (one lock around every call into the
-// module).  Any thread may make the next call once the last one has
-// returned, and objects may pass from thread to thread.  A call nested in
-// another, from inside a host operation, runs on the same thread and is
-// allowed; while a call waits inside a host operation (a method run's
-// prompt), other threads still wait.  (The calculation objects share no
-// writable state of the module, but they share the object library, whose
-// call trace (a test facility) is one for the process, and Init reads the
-// process environment; nothing in the module is guarded, and the module
-// promises no more than this.)
-
+// either).  A host that uses several threads serialises its calls (one lock
+// around every call into the module).  Any thread may make the next call
+// once the last one has returned, and objects may pass from thread to
+// thread.  A call nested in another, from inside a host operation, runs on
+// the same thread and is allowed; while a call waits inside a host operation
+// (a method run's prompt), other threads still wait.  (The calculation
+// objects share no writable state of the module, but they share the object
+// library, whose call trace (a test facility) is one for the process, and
+// Init reads the process environment; nothing in the module is guarded, and
+// the module promises no more than this.)
 #pragma once
 
 #include <cstdint>
