@@ -183,7 +183,11 @@ TEST_F(RegistryFileSystem, SavingKeepsTheModeAndANewFileFollowsTheUmask) {
     std::string error;
     ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
     EXPECT_EQ(modeOf(file_) & 07777, 0644u);
-    for (mode_t mode : {0600u, 0640u, 0604u, 0666u, 0400u}) {
+    // A file that its bits let no one write is saved by root alone (for
+    // anyone else it is refused).
+    std::vector<mode_t> modes{0600u, 0640u, 0604u, 0666u};
+    if (::geteuid() == 0) modes.push_back(0400u);
+    for (mode_t mode : modes) {
         ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
         ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
         EXPECT_EQ(modeOf(file_) & 07777, mode) << std::oct << mode;
