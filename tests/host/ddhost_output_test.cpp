@@ -139,7 +139,7 @@ TEST_F(DdhostOutput, MessagesEscapeBytesThatAreNotPrintable) {
         {{"show", "alpha", "--set", "v\r=1"}, "ddhost: --set: no variable named v\\x0d\n", 2},
         {{"run", "meth", "--answer", "\x9b" "1"}, "\\x9b1", 2},
         // A message of the command-line parser.
-        {{"run", "meth", "--abort-after", "\x1b"}, "--abort-after: Value \\x1b not in range", 2},
+        {{"run", "meth", "--abort-after", "\x1b"}, "ddhost: --abort-after \\x1b is not a decimal integer\n", 2},
         // A path given by the user, in the loader's message.
         {{"--module", "/nonexistent/m\x07.so", "info"}, "ddhost: cannot load module /nonexistent/m\\x07.so: ", 1},
         // The registry file's messages come escaped already and stay as
@@ -168,7 +168,7 @@ TEST_F(DdhostOutput, AnUnknownSubcommandIsNamed) {
         {{"--module", kFake, "shwo", "alpha"}, "ddhost: unknown subcommand \"shwo\"" + list},
         {{"du\x1bmp"}, "ddhost: unknown subcommand \"du\\x1bmp\"" + list},
         // Without a word that could be one, the parser's own message.
-        {{}, "A subcommand is required\nRun with --help for more information.\n"},
+        {{}, "ddhost: A subcommand is required\nRun with --help for more information.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{kDdhost};
