@@ -457,9 +457,10 @@ int runCommandLine(int argc, char** argv) {
         "(\"cancel\" or a value as for --set; acknowledge and selectFromList take an int), --abort-after N\n"
         "makes isAbortPending answer true from its N-th call on, --parameter gives the method object its named\n"
         "parameters in order (VALUE: the empty name; NAME=VALUE: split at the first \"=\"; the value as for --set).\n"
+        "Numbers are decimal, whatever zeros lead them.\n"
         "Exit status: 0 success (for run: the transcript was printed, whatever the method's result); 1 failure\n"
-        "(module, registry file, host error, registration result not 0, output that cannot be written); 2 wrong\n"
-        "arguments (unknown subcommand, object, method or variable, bad option value).");
+        "(module, registry file, host error, registration result not 0, out of memory, output that cannot be\n"
+        "written); 2 wrong arguments (unknown subcommand, object, method or variable, bad option value).");
     std::string modulePath = defaultModulePath();
     app.add_option("--module", modulePath, "the module file to load (default: " + std::string(kModuleFileName) +
                                                " beside ddhost)");
