@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <limits>
 #include <new>
 #include <sstream>
 #include <stdexcept>
@@ -122,9 +121,9 @@ void applyAssignments(Session& session, const std::vector<ValueAssignment>& assi
 
 // Every message goes to stderr through here.  Messages echo names, values
 // and paths given by the user or read from a file: bytes that are not
-// printable are escaped, so a message never holds control bytes.
-// Standard output is written out first, so that a message follows the
-// output before it.
+// printable are escaped, so a message never holds control bytes.  Standard
+// output is written out first, so that a message follows the output before
+// it.
 void printMessage(std::string_view message) {
     flushOutput();
     std::cerr << "ddhost: " << escapeUnprintable(message) << "\n";

@@ -188,7 +188,7 @@ TEST_F(DdhostHostile, SignalsDuringASaveLeaveNoTemporaryFile) {
     EXPECT_EQ(folder(), (Names{"reg.txt", "reg.txt.lock"}));
 }
 
-TEST_F(DdhostHostile, LimitsOnFileSizeMemoryAndNames) {
+TEST_F(DdhostHostile, LimitsOnFileSizeAndNames) {
     const std::string bigText = largeRegistry(std::size_t{4} << 20);
     writeFile(path("big.txt"), bigText);
 
@@ -223,16 +223,20 @@ TEST_F(DdhostHostile, LimitsOnFileSizeMemoryAndNames) {
         EXPECT_EQ(folder(), (Names{"big.txt", "big.txt.lock"}));
     }
 
-    // Running out of memory (a registry file of 15 MB under a limit of 32
-    // MiB of address space).
+}
+
+// Running out of memory: a registry file of 15 MB under a limit of 32 MiB
+// of address space.
+TEST_F(DdhostHostile, RunningOutOfMemorySaysSo) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer needs more address space than the memory limit leaves";
 #else
     const std::string limit = "-v 32768";
+    writeFile(path("big.txt"), largeRegistry(std::size_t{4} << 20));
     if (run(limited(limit, ddhost({"register", "--registry", "big.txt"})), m_dir).status != 0)
         GTEST_SKIP() << "ddhost needs more than " << limit << " KiB here";
     writeFile(path("huge.txt"), largeRegistry(std::size_t{15} << 20));
-    r = run(limited(limit, ddhost({"register", "--registry", "huge.txt"})), m_dir);
+    const auto r = run(limited(limit, ddhost({"register", "--registry", "huge.txt"})), m_dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "ddhost: out of memory\n");
 #endif

@@ -845,7 +845,8 @@ public:
         if (replaced != nullptr) {
             if (::fchown(fd_, replaced->st_uid, replaced->st_gid) != 0 &&
                 ::fchown(fd_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
-                // The caller's own owner and group, as a new file gets them.
+                // Neither: the file keeps the caller's owner and group, as a
+                // new file gets them.
             }
             if (::fchmod(fd_, replaced->st_mode & 0777) != 0) {
                 problem = failure("cannot set the mode of temporary file", name_, errno);
@@ -895,7 +896,6 @@ bool syncFolder(const std::string& folder, std::string& problem) {
     ::close(fd);
     return true;
 }
-
 
 // The last component of `path`.
 std::string nameOf(const std::string& path) {
@@ -979,7 +979,7 @@ public:
     HeldSignals() {
         sigset_t held;
         sigemptyset(&held);
-        for (int signal : kSignals) sigaddset(&held, signal);
+        for (int sig : kSignals) sigaddset(&held, sig);
         active_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
     }
     ~HeldSignals() {
@@ -991,9 +991,9 @@ public:
     bool interrupted(std::string& problem) const {
         sigset_t pending;
         if (!active_ || ::sigpending(&pending) != 0) return false;
-        for (int signal : kSignals) {
-            if (sigismember(&pending, signal) == 1 && sigismember(&previous_, signal) != 1) {
-                problem = std::string("interrupted by a signal (") + ::strsignal(signal) + ")";
+        for (int sig : kSignals) {
+            if (sigismember(&pending, sig) == 1 && sigismember(&previous_, sig) != 1) {
+                problem = std::string("interrupted by a signal (") + ::strsignal(sig) + ")";
                 return true;
             }
         }
