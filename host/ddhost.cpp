@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <cinttypes>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <limits>
+#include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +45,47 @@ public:
 };
 
 std::string utf8(const CStrPP& text) { return cp1252ToUtf8(text.str()); }
+
+// Standard output -------------------------------------------------------------------------------
+
+// The error of the first write to standard output that failed (0: none
+// yet), kept so that the end of the run can name the reason.
+int g_outputError = 0;
+
+// Everything that ddhost prints to standard output goes through here.
+void print(std::string_view text) {
+    if (text.empty()) return;
+    errno = 0;
+    // fwrite can answer the full count although a write failed: the
+    // stream's error flag tells.
+    if ((std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout)) &&
+        g_outputError == 0)
+        g_outputError = errno != 0 ? errno : EIO;
+}
+
+// Writes out what standard output holds, keeping the reason when that
+// fails.
+void flushOutput() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && g_outputError == 0) g_outputError = errno != 0 ? errno : EIO;
+}
+
+// Numbers -------------------------------------------------------------------------------------
+
+// An option's whole number in [min, max] (readInteger: decimal whatever
+// zeros lead it).
+long long integerOption(const std::string& option, const std::string& text, long long min, long long max) {
+    long long value = 0;
+    switch (readInteger(text, min, max, value)) {
+    case IntegerRead::ok: return value;
+    case IntegerRead::notAnInteger: throw UsageError(option + " " + text + " is not a decimal integer");
+    case IntegerRead::outOfRange: break;
+    }
+    const std::string range = min == INT_MIN && max == INT_MAX
+                                  ? "the int range"
+                                  : "the range " + std::to_string(min) + " to " + std::to_string(max);
+    throw UsageError(option + " " + text + " is outside " + range);
+}
 
 // --set and --device arguments: literals are checked before the module is
 // loaded, names once it has defined its objects.
@@ -77,8 +121,13 @@ void applyAssignments(Session& session, const std::vector<ValueAssignment>& assi
 
 // Every message goes to stderr through here.  Messages echo names, values
 // and paths given by the user or read from a file: bytes that are not
-// printable are escaped, so a message never holds control bytes.
-void printMessage(std::string_view message) { std::cerr << "ddhost: " << escapeUnprintable(message) << "\n"; }
+// printable are escaped, so a message never holds control bytes.  Standard
+// output is written out first, so that a message follows the output before
+// it.
+void printMessage(std::string_view message) {
+    flushOutput();
+    std::cerr << "ddhost: " << escapeUnprintable(message) << "\n";
+}
 
 // The texts that the module reported to the host's error log.
 void printReportedErrors(const Session& session) {
@@ -91,63 +140,23 @@ std::optional<bool> validityOf(Session& session, CDDObject& object) {
     return session.validity(object);
 }
 
+// An object by name, or by identifier: a target of digits alone, read as
+// a decimal number whatever zeros lead it.
 const CDDObject* lookUp(const RefHost& host, const std::string& target) {
-    bool digits = !target.empty() && target.size() <= 9;
-    for (char c : target) digits = digits && c >= '0' && c <= '9';
-    if (digits) return host.object(std::stol(target));
-    return host.findObject(target);
+    const bool digits = !target.empty() && target.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) return host.findObject(target);
+    long long id = 0;
+    if (readInteger(target, 0, LONG_MAX, id) != IntegerRead::ok) return nullptr;  // no object has it
+    return host.object(static_cast<long>(id));
 }
 
 // info ----------------------------------------------------------------------------------------
 
-int runInfo(const std::string& modulePath) {
+int runInfo(const std::string& modulePath, bool json) {
     Module module(modulePath);
-    auto info = module.information();
-    auto line = [](const std::string& op, const std::string& answer) { std::cout << op << ": " << answer << "\n"; };
-    auto textLine = [&](const std::string& op, const CStrPP& answer) { line(op, quoted(utf8(answer))); };
-    line("GetTypeCode", std::to_string(info->GetTypeCode()));
-    line("GetManufacturerId", std::to_string(info->GetManufacturerId()));
-    line("GetImageId1", std::to_string(info->GetImageId1()));
-    line("GetImageId2", std::to_string(info->GetImageId2()));
-    textLine("GetManufacturer", info->GetManufacturer());
-    line("GetIdentNumber", std::to_string(info->GetIdentNumber()));
-    line("GetImageId3", std::to_string(info->GetImageId3()));
-    line("GetImageId4", std::to_string(info->GetImageId4()));
-    textLine("GetDeviceName", info->GetDeviceName());
-    textLine("GetDescription", info->GetDescription());
-    line("GetClassCode", std::to_string(info->GetClassCode()));
-    textLine("GetHelpFileName", info->GetHelpFileName());
-    auto role = [&](int r) {
-        const CStrPP name = info->GetStandardItemName(r);
-        if (name.Length() > 0) textLine("GetStandardItemName(" + std::to_string(r) + ")", name);
-    };
-    for (int r = 0; r <= 15; ++r) role(r);
-    for (int r = 10000; r <= 10010; ++r) role(r);
-    const CStrPP parameterNames = info->GetParameterNames();
-    textLine("GetParameterNames", parameterNames);
-    // The parameter names are joined by ","; with none, ask for the empty name.
-    std::vector<std::string> names;
-    const std::string& joined = parameterNames.str();
-    for (std::size_t start = 0; start <= joined.size();) {
-        const auto comma = joined.find(',', start);
-        const auto end = comma == std::string::npos ? joined.size() : comma;
-        names.push_back(joined.substr(start, end - start));
-        start = end + 1;
-    }
-    for (const auto& name : names)
-        textLine("GetParameterValue(" + quoted(cp1252ToUtf8(name)) + ")", info->GetParameterValue(CStrPP(name.c_str())));
-    for (int i = 0; i <= 2; ++i)
-        textLine("GetCommunicationItemName(" + std::to_string(i) + ")", info->GetCommunicationItemName(i));
-    textLine("GetModuleBasePath", info->GetModuleBasePath());
-    textLine("GetModulePath", info->GetModulePath());
-    textLine("GetVersionLabel", info->GetVersionLabel());
-    textLine("GetFileVersion", info->GetFileVersion());
-    textLine("GetRevision", info->GetRevision());
-    textLine("GetTechnicalDescription", info->GetTechnicalDescription());
-    textLine("GetBuildTime", info->GetBuildTime());
     // The resources stand in a section of the module file.
-    std::cout << "resources:\n";
-    for (const std::string& resource : readModuleResources(modulePath)) std::cout << "  " << resource << "\n";
+    const Json info = informationJson(*module.information(), readModuleResources(modulePath));
+    print(json ? jsonText(info, 2) + "\n" : informationText(info));
     return 0;
 }
 
@@ -158,7 +167,9 @@ int runObjects(const std::string& modulePath) {
     const RefHost& host = session.host();
     for (long id : host.identifiers()) {
         const CDDDefinition& d = host.object(id)->getcDefinition();
-        std::printf("%4ld  %-10s  %s\n", id, kindName(d.getKind()).c_str(), utf8(d.name()).c_str());
+        char head[64];
+        std::snprintf(head, sizeof head, "%4ld  %-10s  ", id, kindName(d.getKind()).c_str());
+        print(head + escapeUnprintable(utf8(d.name())) + "\n");
     }
     printReportedErrors(session);
     return 0;
@@ -175,10 +186,7 @@ int runShow(const std::string& modulePath, const std::string& target, const std:
     if (registered == nullptr) throw UsageError("no object " + target);
     auto object = session.calculate(registered->getcDefinition().getID());
     const auto valid = validityOf(session, *object);
-    if (json)
-        std::cout << objectJson(*object, valid).dump(2) << "\n";
-    else
-        std::cout << objectText(*object, valid);
+    print(json ? jsonText(objectJson(*object, valid), 2) + "\n" : objectText(*object, valid));
     printReportedErrors(session);
     return 0;
 }
@@ -191,7 +199,7 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
     Session session(modulePath);
     applyAssignments(session, assignments);
     bool first = true;
-    if (json) std::cout << "{\n  \"objects\": [";
+    if (json) print("{\n  \"objects\": [");
     for (long id : session.host().identifiers()) {
         std::unique_ptr<CDDObject> object;
         std::optional<bool> valid;
@@ -202,19 +210,19 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
             throw std::runtime_error("object " + std::to_string(id) + ": " + e.what());
         }
         if (json)
-            std::cout << (first ? "\n    " : ",\n    ") << nestedDump(objectJson(*object, valid), 2);
+            print((first ? "\n    " : ",\n    ") + nestedDump(objectJson(*object, valid), 2));
         else
-            std::cout << objectText(*object, valid) << "\n";
+            print(objectText(*object, valid) + "\n");
         first = false;
     }
     if (json) {
-        std::cout << (first ? "]" : "\n  ]");
+        print(first ? "]" : "\n  ]");
         const Json registrations = registrationsJson(session.host());
         for (const auto& [key, value] : registrations.items())
-            std::cout << ",\n  " << Json(key).dump() << ": " << nestedDump(value, 1);
-        std::cout << "\n}\n";
+            print(",\n  " + jsonText(Json(key)) + ": " + nestedDump(value, 1));
+        print("\n}\n");
     } else {
-        std::cout << registrationsText(session.host());
+        print(registrationsText(session.host()));
     }
     printReportedErrors(session);
     return 0;
@@ -225,9 +233,9 @@ int runDump(const std::string& modulePath, const std::vector<std::string>& sets,
 struct RunOptions {
     std::string target;
     std::vector<std::string> sets, devices, answers, parameters;
-    int abortAfter = 0;
+    std::optional<std::string> abortAfter;  // N: isAbortPending answers true from its N-th call on
     bool ignoreAbort = false;
-    int argument = 0;
+    std::optional<std::string> argument;
     bool json = false;
 };
 
@@ -251,7 +259,10 @@ int runMethod(const std::string& modulePath, const RunOptions& options) {
     std::vector<CDDNamedVariant> parameters;
     for (const auto& text : options.parameters) parameters.push_back(parseParameter(text));
     RunScript script;
-    script.abortAfter = options.abortAfter;
+    if (options.abortAfter)
+        script.abortAfter = static_cast<int>(integerOption("--abort-after", *options.abortAfter, 1, INT_MAX));
+    const int argument =
+        options.argument ? static_cast<int>(integerOption("--argument", *options.argument, INT_MIN, INT_MAX)) : 0;
     for (const auto& answer : options.answers) {
         try {
             script.answers.push_back(parsePromptAnswer(answer));
@@ -275,14 +286,11 @@ int runMethod(const std::string& modulePath, const RunOptions& options) {
     MethodRunReport report;
     try {
         report = executeMethod(host, session.calculation(), session.hostContext(), registered->getcDefinition().getID(),
-                               options.argument, options.ignoreAbort, parameters);
+                               argument, options.ignoreAbort, parameters);
     } catch (const AnswerError& e) {
         throw UsageError(std::string("--answer ") + e.what());
     }
-    if (options.json)
-        std::cout << runReportJson(report).dump(2) << "\n";
-    else
-        std::cout << runReportText(report);
+    print(options.json ? jsonText(runReportJson(report), 2) + "\n" : runReportText(report));
     return 0;
 }
 
@@ -303,12 +311,14 @@ const winplat::RegistryKey* subkey(const winplat::RegistryKey& key, const std::s
     return nullptr;
 }
 
+// A value's data as text.  REG_SZ data is Windows-1252 text, except the
+// module's path (DLLPATH), whose bytes are shown as they are.
 std::string registryValueText(const winplat::RegistryValue& v) {
     const auto& data = v.data;
     if (v.type == REG_SZ) {
         std::string s(data.begin(), data.end());
         if (!s.empty() && s.back() == '\0') s.pop_back();
-        return "REG_SZ " + quoted(cp1252ToUtf8(s));
+        return "REG_SZ " + quoted(sameName(v.name, "DLLPATH") ? s : cp1252ToUtf8(s));
     }
     if (v.type == REG_DWORD && data.size() == 4) {
         const std::uint32_t n = data[0] | (data[1] << 8) | (data[2] << 16) | (static_cast<std::uint32_t>(data[3]) << 24);
@@ -324,12 +334,14 @@ std::string registryValueText(const winplat::RegistryValue& v) {
     return out;
 }
 
+// A key's or value's name, from a file that anyone may have written.
+std::string registryName(const std::string& name) { return escapeUnprintable(cp1252ToUtf8(name)); }
+
 void printKey(const winplat::RegistryKey& key, const std::string& indent) {
     for (const auto& v : key.values)
-        std::cout << indent << (v.name.empty() ? "(default)" : cp1252ToUtf8(v.name)) << ": " << registryValueText(v)
-                  << "\n";
+        print(indent + (v.name.empty() ? "(default)" : registryName(v.name)) + ": " + registryValueText(v) + "\n");
     for (const auto& k : key.subkeys) {
-        std::cout << indent << cp1252ToUtf8(k.name) << "\n";
+        print(indent + registryName(k.name) + "\n");
         printKey(k, indent + "  ");
     }
 }
@@ -343,8 +355,10 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
         throw std::runtime_error("cannot read registry file " + error);
     Module module(modulePath);
     const std::int32_t result = registering ? module.DllRegisterServer() : module.DllUnregisterServer();
-    std::printf("%s: 0x%08" PRIX32 "\n", registering ? "DllRegisterServer" : "DllUnregisterServer",
-                static_cast<std::uint32_t>(result));
+    char line[64];
+    std::snprintf(line, sizeof line, "%s: 0x%08" PRIX32 "\n", registering ? "DllRegisterServer" : "DllUnregisterServer",
+                  static_cast<std::uint32_t>(result));
+    print(line);
 
     std::string path = "HKEY_LOCAL_MACHINE";
     const winplat::RegistryKey snapshot = winplat::registrySnapshot();
@@ -353,11 +367,14 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
         path += std::string("\\") + part;
         key = key ? subkey(*key, part) : nullptr;
     }
-    std::cout << path << (key ? "" : ": no such key") << "\n";
+    print(path + (key ? "" : ": no such key") + "\n");
     if (key) printKey(*key, "  ");
 
-    if (!winplat::saveRegistry(registryFile, &error))
+    std::string warning;
+    if (!winplat::saveRegistry(registryFile, &error, &warning))
         throw std::runtime_error("cannot write registry file " + error);
+    // The registration is in place; only its durability is in doubt.
+    if (!warning.empty()) printMessage("warning: registry file saved, but a crash may still lose it: " + warning);
     return result == 0 ? 0 : kExitFailure;
 }
 
@@ -389,26 +406,30 @@ int finishOutput(int status, bool outputClosed) {
     auto fail = [&status] {
         if (status == 0) status = kExitFailure;
     };
-    errno = 0;
-    const bool flushFailed = std::fflush(stdout) != 0;
-    const int flushError = errno;
+    flushOutput();
     // A descriptor closes for good only at exit; closing a duplicate shows
     // the errors that some file systems report only on close.
     const int duplicate = dup(STDOUT_FILENO);
-    const bool closeFailed = duplicate >= 0 && close(duplicate) != 0;
-    const int closeError = errno;
-    if (flushFailed || closeFailed || std::ferror(stdout) || std::cout.bad()) {
+    if (duplicate >= 0 && close(duplicate) != 0 && g_outputError == 0) g_outputError = errno;
+    if (g_outputError != 0 || std::ferror(stdout)) {
         std::string reason;
         if (outputClosed)
             reason = ": standard output is closed";
-        else if (flushFailed && flushError != 0)
-            reason = std::string(": ") + std::strerror(flushError);
-        else if (closeFailed)
-            reason = std::string(": ") + std::strerror(closeError);
+        else if (g_outputError != 0)
+            reason = std::string(": ") + std::strerror(g_outputError);
         printMessage("cannot write output" + reason);
         fail();
     }
     if (std::fflush(stderr) != 0 || std::ferror(stderr) || std::cerr.bad()) fail();
+    return status;
+}
+
+// The help that --help asks for, printed as every output is.
+int printHelp(const CLI::App& app, const CLI::Error& e) {
+    std::ostringstream out, err;
+    const int status = app.exit(e, out, err);
+    print(out.str());
+    std::cerr << err.str();
     return status;
 }
 
@@ -435,15 +456,18 @@ int runCommandLine(int argc, char** argv) {
         "(\"cancel\" or a value as for --set; acknowledge and selectFromList take an int), --abort-after N\n"
         "makes isAbortPending answer true from its N-th call on, --parameter gives the method object its named\n"
         "parameters in order (VALUE: the empty name; NAME=VALUE: split at the first \"=\"; the value as for --set).\n"
+        "Numbers are decimal, whatever zeros lead them.\n"
         "Exit status: 0 success (for run: the transcript was printed, whatever the method's result); 1 failure\n"
-        "(module, registry file, host error, registration result not 0, output that cannot be written); 2 wrong\n"
-        "arguments (unknown subcommand, object, method or variable, bad option value).");
+        "(module, registry file, host error, registration result not 0, out of memory, output that cannot be\n"
+        "written); 2 wrong arguments (unknown subcommand, object, method or variable, bad option value).");
     std::string modulePath = defaultModulePath();
     app.add_option("--module", modulePath, "the module file to load (default: " + std::string(kModuleFileName) +
                                                " beside ddhost)");
     app.require_subcommand(1);
 
-    auto* info = app.add_subcommand("info", "the information object's answers");
+    auto* info = app.add_subcommand("info", "the information object's answers and the module's resources");
+    bool infoJson = false;
+    info->add_flag("--json", infoJson, "JSON instead of text");
     auto* objects = app.add_subcommand("objects", "identifier, kind and name of every defined object");
 
     std::string target;
@@ -465,8 +489,7 @@ int runCommandLine(int argc, char** argv) {
     runCommand->add_option("--device", runOptions.devices, "a device value, NAME=VALUE")->allow_extra_args(false);
     runCommand->add_option("--answer", runOptions.answers, "the answer to the next prompt: cancel or a value")
         ->allow_extra_args(false);
-    runCommand->add_option("--abort-after", runOptions.abortAfter, "isAbortPending answers true from its N-th call on")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    runCommand->add_option("--abort-after", runOptions.abortAfter, "isAbortPending answers true from its N-th call on");
     runCommand->add_flag("--ignore-abort", runOptions.ignoreAbort, "run with ignoreAbort true");
     runCommand->add_option("--argument", runOptions.argument, "the method argument (default 0)");
     runCommand->add_option("--parameter", runOptions.parameters, "a named parameter of the method, VALUE or NAME=VALUE")
@@ -487,9 +510,9 @@ int runCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return printHelp(app, e);
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return printHelp(app, e);
     } catch (const CLI::ParseError& e) {
         if (const auto name = unknownSubcommand(app)) {
             std::string names;
@@ -497,13 +520,14 @@ int runCommandLine(int argc, char** argv) {
                 names += (names.empty() ? "" : ", ") + sub->get_name();
             printMessage("unknown subcommand \"" + *name + "\" (the subcommands are " + names + ")");
         } else {
-            std::cerr << escapeUnprintable(e.what()) << "\nRun with --help for more information.\n";
+            printMessage(e.what());
+            std::cerr << "Run with --help for more information.\n";
         }
         return kExitUsage;
     }
 
     try {
-        if (*info) return runInfo(modulePath);
+        if (*info) return runInfo(modulePath, infoJson);
         if (*objects) return runObjects(modulePath);
         if (*show) return runShow(modulePath, target, sets, json);
         if (*dump) return runDump(modulePath, sets, json);
@@ -513,6 +537,9 @@ int runCommandLine(int argc, char** argv) {
     } catch (const UsageError& e) {
         printMessage(e.what());
         return kExitUsage;
+    } catch (const std::bad_alloc&) {
+        printMessage("out of memory");
+        return kExitFailure;
     } catch (const std::exception& e) {
         printMessage(e.what());
         return kExitFailure;
@@ -523,6 +550,18 @@ int runCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file size limit (ulimit -f) fails with EFBIG and
+    // is reported like any failed write, instead of ending ddhost.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Standard error would flush standard output before each message, where
+    // a failure could not be told: printMessage flushes it instead.
+    std::cerr.tie(nullptr);
     const bool outputClosed = holdClosedOutputs();
-    return finishOutput(runCommandLine(argc, argv), outputClosed);
+    int status = kExitFailure;
+    try {
+        status = runCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        printMessage("out of memory");
+    }
+    return finishOutput(status, outputClosed);
 }

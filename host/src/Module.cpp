@@ -1,10 +1,15 @@
 #include "ddhost/Module.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include "win/text.h"
 
 namespace ddhost {
 namespace {
@@ -30,9 +35,17 @@ std::string defaultModulePath() {
 }
 
 Module::Module(const std::string& path) : m_path(path) {
+    if (path.empty()) throw ModuleError("cannot load module: the module path is empty");
     // dlopen searches the library path for a bare file name; a host means
     // the file it was given.
     const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    // dlopen would wait for a writer on a FIFO and read a device: only a
+    // regular file (or a link to one) is opened.
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        throw ModuleError("cannot load module " + path + ": " + std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        throw ModuleError("cannot load module " + path + ": " + winplat::notRegularFile(st.st_mode));
     dlerror();
     m_handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (m_handle == nullptr) {

@@ -1,5 +1,6 @@
 #include "ddhost/Render.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,9 @@ namespace {
 std::string text(const CStrPP& s) { return cp1252ToUtf8(s.str()); }
 
 std::string name(const CDDDefinition& d) { return text(d.name()); }
+
+// A name in text output: bytes that are not printable are escaped.
+std::string shown(const std::string& name) { return escapeUnprintable(name); }
 
 // A number for JSON: non-finite values, which JSON cannot hold, as the
 // texts "Infinity", "-Infinity" and "NaN".
@@ -288,8 +292,8 @@ bool isValue(const Json& j) {
 }
 
 std::string scalarText(const Json& j, bool asText) {
-    if (j.is_string()) return asText ? quoted(j.get<std::string>()) : j.get<std::string>();
-    return j.dump();
+    if (j.is_string()) return asText ? quoted(j.get<std::string>()) : shown(j.get<std::string>());
+    return jsonText(j);
 }
 
 std::string valueText(const Json& j) {
@@ -299,7 +303,7 @@ std::string valueText(const Json& j) {
     if (kind == "string") return "string " + quoted(v.get<std::string>());
     if (kind == "longArray") {
         std::string out = "longArray [";
-        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + v[i].dump();
+        for (std::size_t i = 0; i < v.size(); ++i) out += (i ? ", " : "") + jsonText(v[i]);
         return out + "]";
     }
     return kind + " " + scalarText(v, false);
@@ -352,7 +356,7 @@ void writeEntry(std::string& out, const std::string& key, const Json& value, con
                 else if (element.is_object() && !element.empty())
                     writeMembers(out, element, indent + "    ", true);
                 else
-                    out += element.dump() + "\n";
+                    out += jsonText(element) + "\n";
             }
         }
     } else {
@@ -410,32 +414,33 @@ std::string callMemberText(const std::string& key, const Json& value) {
     std::string out = key + "=";
     if (isValue(value)) return out + valueText(value);
     if (value.is_string()) return out + (key == "text" || key == "options" ? quoted(value.get<std::string>())
-                                                                           : value.get<std::string>());
+                                                                           : shown(value.get<std::string>()));
     if (value.is_array()) {
         out += "[";
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& e = value[i];
             out += i ? ", " : "";
-            out += e.is_object() ? e["name"].get<std::string>() + " " + valueText(e["value"]) : e.dump();
+            out += e.is_object() ? shown(e["name"].get<std::string>()) + " " + valueText(e["value"]) : jsonText(e);
         }
         return out + "]";
     }
-    return out + value.dump();
+    return out + jsonText(value);
 }
 
 void writtenText(std::string& out, const char* title, const Json& values) {
     out += std::string(title) + ":" + (values.empty() ? " (none)" : "") + "\n";
-    for (auto it = values.begin(); it != values.end(); ++it) out += "  " + it.key() + ": " + valueText(it.value()) + "\n";
+    for (auto it = values.begin(); it != values.end(); ++it)
+        out += "  " + shown(it.key()) + ": " + valueText(it.value()) + "\n";
 }
 
 void listText(std::string& out, const char* title, const std::vector<TransactionVariables>& entries) {
     out += std::string(title) + ":\n";
     for (const auto& entry : entries) {
-        out += "  " + name(entry.transaction.getCommand()) + " (transaction " +
+        out += "  " + shown(name(entry.transaction.getCommand())) + " (transaction " +
                std::to_string(entry.transaction.getTransaction()) + "):";
         if (entry.variables.empty()) out += " (none)";
         for (std::size_t i = 0; i < entry.variables.size(); ++i)
-            out += (i ? ", " : " ") + name(entry.variables[i]);
+            out += (i ? ", " : " ") + shown(name(entry.variables[i]));
         out += "\n";
     }
 }
@@ -524,7 +529,8 @@ Json registrationsJson(const RefHost& host) {
 
 std::string objectText(const CDDObject& object, std::optional<bool> valid) {
     Json j = objectJson(object, valid);
-    std::string out = j["id"].dump() + " " + j["name"].get<std::string>() + " (" + j["kind"].get<std::string>() + ")\n";
+    std::string out =
+        j["id"].dump() + " " + shown(j["name"].get<std::string>()) + " (" + j["kind"].get<std::string>() + ")\n";
     j.erase("id");
     j.erase("name");
     j.erase("kind");
@@ -538,9 +544,10 @@ std::string registrationsText(const RefHost& host) {
     listText(out, "reply variables", host.replyVariables());
     out += "dependent relations:\n";
     for (const auto& entry : host.dependentRelations()) {
-        out += "  " + name(entry.item) + ":";
+        out += "  " + shown(name(entry.item)) + ":";
         if (entry.relations.empty()) out += " (none)";
-        for (std::size_t i = 0; i < entry.relations.size(); ++i) out += (i ? ", " : " ") + name(entry.relations[i]);
+        for (std::size_t i = 0; i < entry.relations.size(); ++i)
+            out += (i ? ", " : " ") + shown(name(entry.relations[i]));
         out += "\n";
     }
     return out;
@@ -571,7 +578,7 @@ Json runReportJson(const MethodRunReport& report) {
 
 std::string runReportText(const MethodRunReport& report) {
     const Json j = runReportJson(report);
-    std::string out = "method " + j["method"].get<std::string>() + " (" + j["id"].dump() + ")\n";
+    std::string out = "method " + shown(j["method"].get<std::string>()) + " (" + j["id"].dump() + ")\n";
     out += "result: " + j["result"].dump() + "\n";
     out += "calls:" + std::string(j["calls"].empty() ? " (none)" : "") + "\n";
     for (const Json& call : j["calls"]) {
@@ -583,15 +590,121 @@ std::string runReportText(const MethodRunReport& report) {
     writtenText(out, "assigned", j["assigned"]);
     writtenText(out, "device", j["device"]);
     out += "abort methods:";
-    for (const Json& method : j["abortMethods"]) out += " " + method.get<std::string>();
+    for (const Json& method : j["abortMethods"]) out += " " + shown(method.get<std::string>());
     out += std::string(j["abortMethods"].empty() ? " (none)" : "") + "\n";
     out += "errors:" + std::string(j["errors"].empty() ? " (none)" : "") + "\n";
     for (const Json& error : j["errors"]) out += "  " + quoted(error.get<std::string>()) + "\n";
     return out;
 }
 
+Json informationJson(IDeviceInformation& info, const std::vector<std::string>& resources) {
+    Json j;
+    j["GetTypeCode"] = info.GetTypeCode();
+    j["GetManufacturerId"] = info.GetManufacturerId();
+    j["GetImageId1"] = info.GetImageId1();
+    j["GetImageId2"] = info.GetImageId2();
+    j["GetManufacturer"] = text(info.GetManufacturer());
+    j["GetIdentNumber"] = info.GetIdentNumber();
+    j["GetImageId3"] = info.GetImageId3();
+    j["GetImageId4"] = info.GetImageId4();
+    j["GetDeviceName"] = text(info.GetDeviceName());
+    j["GetDescription"] = text(info.GetDescription());
+    j["GetClassCode"] = info.GetClassCode();
+    j["GetHelpFileName"] = text(info.GetHelpFileName());
+    Json roles = Json::array();
+    auto role = [&](int r) {
+        const CStrPP name = info.GetStandardItemName(r);
+        if (name.Length() > 0) roles.push_back(Json{{"role", r}, {"name", text(name)}});
+    };
+    for (int r = 0; r <= 15; ++r) role(r);
+    for (int r = 10000; r <= 10010; ++r) role(r);
+    j["GetStandardItemName"] = std::move(roles);
+    const CStrPP parameterNames = info.GetParameterNames();
+    j["GetParameterNames"] = text(parameterNames);
+    Json parameters = Json::array();
+    const std::string& joined = parameterNames.str();
+    for (std::size_t start = 0; start <= joined.size();) {
+        const auto comma = joined.find(',', start);
+        const auto end = comma == std::string::npos ? joined.size() : comma;
+        const std::string parameter = joined.substr(start, end - start);
+        parameters.push_back(
+            Json{{"name", cp1252ToUtf8(parameter)}, {"value", text(info.GetParameterValue(CStrPP(parameter.c_str())))}});
+        start = end + 1;
+    }
+    j["GetParameterValue"] = std::move(parameters);
+    Json items = Json::array();
+    for (int i = 0; i <= 2; ++i) items.push_back(text(info.GetCommunicationItemName(i)));
+    j["GetCommunicationItemName"] = std::move(items);
+    j["GetModuleBasePath"] = info.GetModuleBasePath().str();
+    j["GetModulePath"] = info.GetModulePath().str();
+    j["GetVersionLabel"] = text(info.GetVersionLabel());
+    j["GetFileVersion"] = text(info.GetFileVersion());
+    j["GetRevision"] = text(info.GetRevision());
+    j["GetTechnicalDescription"] = text(info.GetTechnicalDescription());
+    j["GetBuildTime"] = text(info.GetBuildTime());
+    j["resources"] = resources;
+    return j;
+}
+
+std::string informationText(const Json& info) {
+    std::string out;
+    for (auto it = info.begin(); it != info.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& value = it.value();
+        if (key == "GetStandardItemName") {
+            for (const Json& r : value)
+                out += key + "(" + r["role"].dump() + "): " + quoted(r["name"].get<std::string>()) + "\n";
+        } else if (key == "GetParameterValue") {
+            for (const Json& p : value)
+                out += key + "(" + quoted(p["name"].get<std::string>()) + "): " + quoted(p["value"].get<std::string>()) +
+                       "\n";
+        } else if (key == "GetCommunicationItemName") {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                out += key + "(" + std::to_string(i) + "): " + quoted(value[i].get<std::string>()) + "\n";
+        } else if (key == "resources") {
+            // A resource is fields apart by tabs; each is escaped alone.
+            out += "resources:\n";
+            for (const Json& line : value) {
+                const std::string& fields = line.get<std::string>();
+                out += "  ";
+                for (std::size_t start = 0; start <= fields.size();) {
+                    const auto tab = std::min(fields.find('\t', start), fields.size());
+                    out += (start == 0 ? "" : "\t") + shown(fields.substr(start, tab - start));
+                    start = tab + 1;
+                }
+                out += "\n";
+            }
+        } else {
+            out += key + ": " + (value.is_string() ? quoted(value.get<std::string>()) : value.dump()) + "\n";
+        }
+    }
+    return out;
+}
+
+std::string jsonText(const Json& j, int indent) {
+    const std::string text = j.dump(indent, ' ', false, Json::error_handler_t::replace);
+    // JSON escapes the controls below U+0020; DEL and the C1 controls
+    // (U+0080..U+009F, "\xC2\x80".."\xC2\x9F" in the valid UTF-8 that the
+    // dump holds) are escaped alike.  They stand only within strings.
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c == 0x7F ? c : next);
+            out += escape;
+            if (c == 0xC2) ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string nestedDump(const Json& j, int depth) {
-    const std::string text = j.dump(2);
+    const std::string text = jsonText(j, 2);
     const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
     std::string out;
     out.reserve(text.size() + text.size() / 8);
@@ -606,26 +719,20 @@ std::string nestedDump(const Json& j, int depth) {
 }
 
 std::string quoted(const std::string& utf8) {
-    std::string out = "\"";
-    for (char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                out += buf;
-            } else {
-                out += ch;
-            }
+    std::string marked;
+    marked.reserve(utf8.size() + 2);
+    for (char c : utf8) {
+        switch (c) {
+        case '"': marked += "\\\""; break;
+        case '\\': marked += "\\\\"; break;
+        case '\n': marked += "\\n"; break;
+        case '\r': marked += "\\r"; break;
+        case '\t': marked += "\\t"; break;
+        default: marked += c;
         }
     }
-    return out + "\"";
+    // The backslash forms are printable ASCII, which escaping keeps.
+    return '"' + escapeUnprintable(marked) + '"';
 }
 
 }  // namespace ddhost

@@ -50,13 +50,32 @@ NumberKind classify(std::string_view s) {
 
 }  // namespace
 
+IntegerRead readInteger(std::string_view text, long long min, long long max, long long& value) {
+    std::size_t pos = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) ++pos;
+    if (pos == text.size() || digitRun(text, pos) != text.size() - pos) return IntegerRead::notAnInteger;
+    // The magnitude, up to one past the largest long long.
+    constexpr unsigned long long kLimit = static_cast<unsigned long long>(LLONG_MAX) + 1;
+    unsigned long long magnitude = 0;
+    for (; pos < text.size(); ++pos) {
+        const auto digit = static_cast<unsigned long long>(text[pos] - '0');
+        if (magnitude > (kLimit - digit) / 10) return IntegerRead::outOfRange;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (!negative && magnitude == kLimit) return IntegerRead::outOfRange;
+    const long long read = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+    if (read < min || read > max) return IntegerRead::outOfRange;
+    value = read;
+    return IntegerRead::ok;
+}
+
 CDDCommonVariant parseValueLiteral(std::string_view literal) {
     const std::string text(literal);
     switch (classify(literal)) {
     case NumberKind::Integer: {
-        errno = 0;
-        const long long v = std::strtoll(text.c_str(), nullptr, 10);
-        if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+        long long v = 0;
+        if (readInteger(text, INT_MIN, INT_MAX, v) != IntegerRead::ok)
             throw std::invalid_argument("integer " + text + " is outside the int range");
         return CDDCommonVariant(static_cast<int>(v));
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ bool onlyPrintable(const std::string& text) {
 TEST_F(DdhostOutput, OutputThatCannotBeWrittenFailsEverySubcommand) {
     const std::vector<std::vector<std::string>> commands = {
         {"info"},
+        {"info", "--json"},
         {"objects"},
         {"show", "alpha"},
         {"show", "alpha", "--json"},
@@ -139,7 +141,7 @@ TEST_F(DdhostOutput, MessagesEscapeBytesThatAreNotPrintable) {
         {{"show", "alpha", "--set", "v\r=1"}, "ddhost: --set: no variable named v\\x0d\n", 2},
         {{"run", "meth", "--answer", "\x9b" "1"}, "\\x9b1", 2},
         // A message of the command-line parser.
-        {{"run", "meth", "--abort-after", "\x1b"}, "--abort-after: Value \\x1b not in range", 2},
+        {{"run", "meth", "--abort-after", "\x1b"}, "ddhost: --abort-after \\x1b is not a decimal integer\n", 2},
         // A path given by the user, in the loader's message.
         {{"--module", "/nonexistent/m\x07.so", "info"}, "ddhost: cannot load module /nonexistent/m\\x07.so: ", 1},
         // The registry file's messages come escaped already and stay as
@@ -158,6 +160,34 @@ TEST_F(DdhostOutput, MessagesEscapeBytesThatAreNotPrintable) {
     }
 }
 
+// The names and texts that register and unregister show come from a file
+// that anyone may have written: on standard output too, no byte of them
+// reaches the terminal as a control.
+TEST_F(DdhostOutput, RegistryNamesAreEscapedOnStandardOutput) {
+    const std::string key = "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmark\\PB\\DTMs\\K27";
+    {
+        std::ofstream file(registry(), std::ios::binary);
+        file << "WINPLAT-REGISTRY 2\n"
+             << "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\"\nK \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmark\"\n"
+             << "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmark\\PB\"\n"
+             << "K \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmark\\PB\\DTMs\"\n"
+             << key << "\"\n"
+             << key << "\\evil%1b[31mRED%0a%0dX%07\"\n"
+             << "V \"v%1b%0a\" 1 3 411b00\n"  // REG_SZ "A\x1b"
+             << "V \"DLLPATH\" 1 11 2f782f6d9b0a2e736f0700\n"
+             << "END\n";
+    }
+    const auto r = run(ddhost({"unregister", "--registry", registry()}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "DllUnregisterServer: 0x00000000\n"
+                     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Quillmark\\PB\\DTMs\\K27\n"
+                     "  evil\\x1b[31mRED\\x0a\\x0dX\\x07\n"
+                     "    v\\x1b\\x0a: REG_SZ \"A\\x1b\"\n"
+                     // The module's path: bytes, not Windows-1252 text.
+                     "    DLLPATH: REG_SZ \"/x/m\\x9b\\n.so\\x07\"\n");
+    EXPECT_TRUE(onlyPrintable(r.out));
+}
+
 TEST_F(DdhostOutput, AnUnknownSubcommandIsNamed) {
     const std::string list = " (the subcommands are info, objects, show, dump, run, register, unregister)\n";
     const struct {
@@ -168,7 +198,7 @@ TEST_F(DdhostOutput, AnUnknownSubcommandIsNamed) {
         {{"--module", kFake, "shwo", "alpha"}, "ddhost: unknown subcommand \"shwo\"" + list},
         {{"du\x1bmp"}, "ddhost: unknown subcommand \"du\\x1bmp\"" + list},
         // Without a word that could be one, the parser's own message.
-        {{}, "A subcommand is required\nRun with --help for more information.\n"},
+        {{}, "ddhost: A subcommand is required\nRun with --help for more information.\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args{kDdhost};

@@ -143,6 +143,11 @@ TEST(ModuleEndToEnd, DdhostRunPrintsTheTranscriptOfEachPath) {
     j = Json::parse(r.out);
     EXPECT_EQ(j["assigned"].dump(), R"({"func1_AI_alarm_hys":{"float":"inf"}})");
 
+    // Numbers are decimal, whatever zeros lead them.
+    r = run({kDdhost, "--module", kModule, "run", "set_online_flag", "--json", "--argument", "010"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Json::parse(r.out)["calls"][0]["argument"], 10);
+
     // Aborts, ignored aborts, the argument, the device.
     r = run({kDdhost, "--module", kModule, "run", "pre_write_upload_variables", "--json", "--abort-after", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -208,6 +213,68 @@ TEST(ModuleEndToEnd, DdhostInfoAndRegistration) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.find("DLLPATH"), std::string::npos) << r.out;
     std::filesystem::remove_all(dir);
+
+    // The same answers as JSON.
+    r = run({kDdhost, "--module", kModule, "info", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    EXPECT_EQ(j["GetIdentNumber"], 5379);
+    EXPECT_EQ(j["GetModulePath"], real);
+    EXPECT_NE(std::find(j["GetStandardItemName"].begin(), j["GetStandardItemName"].end(),
+                        Json::parse(R"({"role": 14, "name": "__menu_Observe"})")),
+              j["GetStandardItemName"].end())
+        << j["GetStandardItemName"];
+    EXPECT_EQ(j["resources"][0], "icon-group\t102\t0x0407\t16x16\t8");
+    EXPECT_EQ(j["GetCommunicationItemName"].size(), 3u);
+}
+
+// A path is bytes, not Windows-1252 text: the module's own path in a folder
+// of a UTF-8 name is shown as it is; one with bytes that are not UTF-8 shows
+// them as \xHH in text and as U+FFFD in JSON.
+TEST(ModuleEndToEnd, ModulePathsAreShownAsTheirBytes) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hosttest-paths-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string dir = std::filesystem::canonical(pattern).string();
+    const struct {
+        std::string folder, text, json;
+    } cases[] = {
+        {"\xC3\xA9", "\xC3\xA9", "\xC3\xA9"},
+        {"\xE9", "\\xe9", "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string folder = dir + "/" + c.folder;
+        std::filesystem::create_directory(folder);
+        const std::string module = folder + "/XRVQNPB15030101.so";
+        std::filesystem::copy_file(kModule, module);
+        const std::string shown = dir + "/" + c.text + "/XRVQNPB15030101.so";
+
+        auto r = run({kDdhost, "--module", module, "info"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("GetModulePath: \"" + shown + "\"\n"), std::string::npos) << r.out;
+        r = run({kDdhost, "--module", module, "info", "--json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Json::parse(r.out)["GetModulePath"], dir + "/" + c.json + "/XRVQNPB15030101.so");
+        r = run({kDdhost, "--module", module, "register", "--registry", dir + "/reg.txt"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("    DLLPATH: REG_SZ \"" + shown + "\"\n"), std::string::npos) << r.out;
+        // A message shows the path as it is too.
+        r = run({kDdhost, "--module", folder + "/missing.so", "info"});
+        EXPECT_EQ(r.err, "ddhost: cannot load module " + dir + "/" + c.text + "/missing.so: No such file or directory\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// The whole dump does not fit the output's buffer: the write that fails
+// during the run names the reason.
+TEST(ModuleEndToEnd, ADumpToAFullDiskSaysWhy) {
+    for (const char* format : {"", "--json"}) {
+        std::vector<std::string> args{kDdhost, "--module", kModule, "dump"};
+        if (*format != '\0') args.push_back(format);
+        const auto r = run(args, "", ">/dev/full");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "ddhost: cannot write output: No space left on device\n");
+    }
 }
 
 }  // namespace

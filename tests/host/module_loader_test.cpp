@@ -268,6 +268,21 @@ TEST(Ddhost, DumpObjectsAndInfo) {
                              "GetBuildTime: \"never\"\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     EXPECT_EQ(r.out.find("GetStandardItemName(3)"), std::string::npos);
+
+    // The same answers as JSON; the stand-in has no resources.
+    r = run({kDdhost, "--module", kFake, "info", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ddhost::Json::parse(r.out).dump(),
+              "{\"GetTypeCode\":1,\"GetManufacturerId\":17,\"GetImageId1\":101,\"GetImageId2\":103,"
+              "\"GetManufacturer\":\"Fake \xE2\x82\xAC Works\",\"GetIdentNumber\":4242,\"GetImageId3\":102,"
+              "\"GetImageId4\":104,\"GetDeviceName\":\"Fake Device\",\"GetDescription\":\"Fake\",\"GetClassCode\":11,"
+              "\"GetHelpFileName\":\"fake.html\","
+              "\"GetStandardItemName\":[{\"role\":2,\"name\":\"page\"},{\"role\":10003,\"name\":\"meth\"}],"
+              "\"GetParameterNames\":\"p,q\","
+              "\"GetParameterValue\":[{\"name\":\"p\",\"value\":\"pv\"},{\"name\":\"q\",\"value\":\"\"}],"
+              "\"GetCommunicationItemName\":[\"comm\",\"\",\"\"],\"GetModuleBasePath\":\"/fake/module\","
+              "\"GetModulePath\":\"/fake/module.so\",\"GetVersionLabel\":\"Version:\",\"GetFileVersion\":\"0.0.1\","
+              "\"GetRevision\":\"1\",\"GetTechnicalDescription\":\"fake\",\"GetBuildTime\":\"never\",\"resources\":[]}");
 }
 
 TEST(Ddhost, RegisterAndUnregisterKeepTheRegistryInAFile) {

@@ -285,6 +285,50 @@ TEST(RenderJson, NestedDumpMatchesTheWholeDocument) {
     EXPECT_EQ(ddhost::nestedDump(Json::array({1}), 1), "[\n    1\n  ]");
 }
 
+// Names and texts from the module reach no terminal as controls: text
+// output escapes them as \xHH (texts quoted, with \n \r \t), JSON output
+// with JSON's own escapes; bytes that are not UTF-8, which only paths can
+// hold, are \xHH in text and U+FFFD in JSON.
+TEST(RenderText, NamesAndTextsHoldNoControls) {
+    CDDVariable v(def(1, "a\x1b[2Jb\x7f", DD_KIND_VARIABLE));
+    v.putLabel("x\x07\x7fy\r");
+    v.putHelp("\x81");  // undefined in Windows-1252: U+FFFD
+    v.setPostEditActions(actionList({def(2, "m\n2 fake (method)", DD_KIND_METHOD)}));
+    EXPECT_EQ(objectText(v), "1 a\\x1b[2Jb\\x7f (variable)\n"
+                             "  label: \"x\\x07\\x7fy\\r\"\n"
+                             "  help: \"\xEF\xBF\xBD\"\n"
+                             "  postEditActions: m\\x0a2 fake (method)\n");
+    EXPECT_EQ(ddhost::jsonText(objectJson(v)),
+              "{\"id\":1,\"name\":\"a\\u001b[2Jb\\u007f\",\"kind\":\"variable\",\"label\":\"x\\u0007\\u007fy\\r\","
+              "\"help\":\"\xEF\xBF\xBD\",\"postEditActions\":[\"m\\n2 fake (method)\"]}");
+
+    ddhost::RefHost host;
+    CDDTransactionRef command(0, def(5, "c\x1b", DD_KIND_COMMAND));
+    CDDDefinitionSet vars;
+    vars.Insert(def(1, "v\x9b", DD_KIND_VARIABLE));  // Windows-1252: a printable U+203A
+    host.putRequestVariables(&command, &vars);
+    host.putReplyVariables(&command, &vars);
+    EXPECT_EQ(ddhost::registrationsText(host), "request variables:\n"
+                                               "  c\\x1b (transaction 0): v\xE2\x80\xBA\n"
+                                               "reply variables:\n"
+                                               "  c\\x1b (transaction 0): v\xE2\x80\xBA\n"
+                                               "dependent relations:\n");
+
+    // Texts that are bytes (paths), quoted and in JSON.
+    const struct {
+        std::string bytes, quoted, json;
+    } cases[] = {
+        {"/tmp/\xC3\xA9/m.so", "\"/tmp/\xC3\xA9/m.so\"", "\"/tmp/\xC3\xA9/m.so\""},
+        {"/tmp/\xE9/m.so", "\"/tmp/\\xe9/m.so\"", "\"/tmp/\xEF\xBF\xBD/m.so\""},
+        {"a\xC2\x85" "b\xC2\x9B", "\"a\\xc2\\x85b\\xc2\\x9b\"", "\"a\\u0085b\\u009b\""},
+        {"q\"\\\t", "\"q\\\"\\\\\\t\"", "\"q\\\"\\\\\\t\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ddhost::quoted(c.bytes), c.quoted);
+        EXPECT_EQ(ddhost::jsonText(Json(c.bytes)), c.json);
+    }
+}
+
 TEST(RenderRegistrations, KeyedByNameInRegistrationOrder) {
     ddhost::RefHost host;
     CDDTransactionRef b(0, def(5, "read_b", DD_KIND_COMMAND)), a(0, def(2, "read_a", DD_KIND_COMMAND));

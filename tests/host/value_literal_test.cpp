@@ -91,6 +91,47 @@ TEST(ValueLiteral, BadValuesAreErrorsThatNameTheProblem) {
     }
 }
 
+// Every whole number on the command line: decimal whatever zeros lead it.
+TEST(ValueLiteral, WholeNumbersAreDecimal) {
+    using ddhost::IntegerRead;
+    const struct {
+        std::string text;
+        long long min, max;
+        IntegerRead read;
+        long long value;
+    } cases[] = {
+        {"010", INT_MIN, INT_MAX, IntegerRead::ok, 10},
+        {"09", 1, INT_MAX, IntegerRead::ok, 9},
+        {"-0010", INT_MIN, INT_MAX, IntegerRead::ok, -10},
+        {"+007", INT_MIN, INT_MAX, IntegerRead::ok, 7},
+        {"0000000000000000000000000000001", 0, LLONG_MAX, IntegerRead::ok, 1},
+        {"9223372036854775807", LLONG_MIN, LLONG_MAX, IntegerRead::ok, LLONG_MAX},
+        {"-9223372036854775808", LLONG_MIN, LLONG_MAX, IntegerRead::ok, LLONG_MIN},
+        {"9223372036854775808", LLONG_MIN, LLONG_MAX, IntegerRead::outOfRange, 0},
+        {"-9223372036854775809", LLONG_MIN, LLONG_MAX, IntegerRead::outOfRange, 0},
+        {"99999999999999999999999", LLONG_MIN, LLONG_MAX, IntegerRead::outOfRange, 0},
+        {"0", 1, INT_MAX, IntegerRead::outOfRange, 0},
+        {"2147483648", INT_MIN, INT_MAX, IntegerRead::outOfRange, 0},
+        {"", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"-", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"0x10", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {" 1", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"1 ", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"1e3", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"--1", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+        {"99999999999999999999999x", INT_MIN, INT_MAX, IntegerRead::notAnInteger, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        long long value = 0;
+        EXPECT_EQ(ddhost::readInteger(c.text, c.min, c.max, value), c.read);
+        EXPECT_EQ(value, c.value);
+    }
+    // The literals of --set read the same way.
+    EXPECT_EQ(parseValueLiteral("010").getInt(), 10);
+    EXPECT_EQ(parseValueLiteral("-0000000000000000000000002147483648").getInt(), INT_MIN);
+}
+
 TEST(ValueLiteral, AssignmentsSplitAtTheFirstEqualsSign) {
     auto a = parseAssignment("trans1_calibration_type=3");
     EXPECT_EQ(a.name, "trans1_calibration_type");

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +20,63 @@
 
 #include "win/registry.h"
 #include "win/winapi.h"
+
+// A child process that runs a body and passes back its exit status and a
+// message.
+struct Child {
+    pid_t pid = -1;
+    int pipe = -1;
+};
+
+struct ChildResult {
+    int status = -1;  // the exit status, -1 when it did not exit
+    int signal = 0;   // the signal that ended it, 0 when it exited
+    std::string message;
+};
+
+template <class Body>
+Child start(Body body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string message;
+        const int status = body(message);
+        if (::write(fds[1], message.data(), message.size()) < 0) _exit(100);
+        _exit(status);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Collects the child's message and status; a child that has not ended
+// after `limit` is killed (and its status is then SIGKILL's).
+inline ChildResult finish(Child child, std::chrono::seconds limit = std::chrono::seconds(60)) {
+    ChildResult result;
+    if (child.pid <= 0) return result;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    char buffer[4096];
+    while (true) {
+        pollfd ready{child.pipe, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) == 0) {
+            ::kill(child.pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(child.pipe, buffer, sizeof buffer);
+        if (n <= 0) break;
+        result.message.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(child.pipe);
+    int status = 0;
+    if (::waitpid(child.pid, &status, 0) == child.pid) {
+        if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+        if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    }
+    return result;
+}
 
 class RegistryFileTest : public ::testing::Test {
 protected:

@@ -141,10 +141,16 @@ TEST_F(RegistryFile, MalformedFilesAreRejectedAndChangeNothing) {
     }
 
     // Not a registry file at all.
-    for (const std::string text : {"WINPLAT-REGISTRY 3\nEND\n", "WINPLAT-REGISTRY 2\r\nEND\r\n", "\n", "{}\n"}) {
+    for (const std::string text : {"WINPLAT-REGISTRY 3\nEND\n", "WINPLAT-REGISTRY 2 \r\nEND\r\n", "\n", "{}\n"}) {
         std::string error;
         EXPECT_FALSE(winplat::parseRegistryText(text, nullptr, &error));
         EXPECT_EQ(error, "line 1: not a registry file: expected \"WINPLAT-REGISTRY 2\"") << text;
+    }
+    // A registry file whose line ends were turned into CR LF on the way.
+    for (const std::string text : {"WINPLAT-REGISTRY 2\r\nEND\r\n", "WINPLAT-REGISTRY 1\r\n"}) {
+        std::string error;
+        EXPECT_FALSE(winplat::parseRegistryText(text, nullptr, &error));
+        EXPECT_EQ(error, "line 1: CRLF line endings: the lines of a registry file end in a line feed alone") << text;
     }
     // The END line belongs to the current format only.
     std::string error;

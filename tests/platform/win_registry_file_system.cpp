@@ -24,46 +24,6 @@ namespace {
 using RegistryFileSystem = RegistryFileTest;
 using Names = std::vector<std::string>;
 
-// A child process that runs a body and passes back its exit status and a
-// message.
-struct Child {
-    pid_t pid = -1;
-    int pipe = -1;
-};
-
-struct ChildResult {
-    int status = -1;  // the exit status, -1 when it did not exit
-    std::string message;
-};
-
-template <class Body>
-Child start(Body body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string message;
-        const int status = body(message);
-        if (::write(fds[1], message.data(), message.size()) < 0) _exit(100);
-        _exit(status);
-    }
-    ::close(fds[1]);
-    return {pid, fds[0]};
-}
-
-ChildResult finish(Child child) {
-    ChildResult result;
-    if (child.pid <= 0) return result;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(child.pipe, buffer, sizeof buffer)) > 0) result.message.append(buffer, n);
-    ::close(child.pipe);
-    int status = 0;
-    if (::waitpid(child.pid, &status, 0) == child.pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    return result;
-}
-
 std::string quotedPath(const std::string& path) { return "\"" + path + "\""; }
 
 mode_t modeOf(const std::string& path) {
@@ -187,7 +147,11 @@ TEST_F(RegistryFileSystem, SavingKeepsTheModeAndANewFileFollowsTheUmask) {
     std::string error;
     ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
     EXPECT_EQ(modeOf(file_) & 07777, 0644u);
-    for (mode_t mode : {0600u, 0640u, 0604u, 0666u, 0400u}) {
+    // A file that its bits let no one write is saved by root alone (for
+    // anyone else it is refused).
+    std::vector<mode_t> modes{0600u, 0640u, 0604u, 0666u};
+    if (::geteuid() == 0) modes.push_back(0400u);
+    for (mode_t mode : modes) {
         ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
         ASSERT_TRUE(winplat::saveRegistry(file_, &error)) << error;
         EXPECT_EQ(modeOf(file_) & 07777, mode) << std::oct << mode;

@@ -29,8 +29,10 @@ class Module {
 public:
     // Loads the file (RTLD_NOW | RTLD_LOCAL) and finds all five exports.  A
     // path without "/" names a file in the current directory, not one on
-    // the library search path.  Throws ModuleError naming the file and,
-    // for a missing export, the export.
+    // the library search path.  Only a regular file (or a link to one) is
+    // loaded: an empty path, a missing file, a directory, FIFO, device or
+    // socket is refused before anything opens it.  Throws ModuleError
+    // naming the file and what failed, for a missing export the export.
     explicit Module(const std::string& path);
     // Unloads the module.  Everything the module created must be gone by
     // then: the objects' code lives in the module.

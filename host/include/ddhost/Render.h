@@ -1,5 +1,11 @@
 // Objects and registrations as JSON (for programs) and as text (for
 // people).  Texts from the module are Windows-1252 and come out as UTF-8.
+// Paths are bytes, not Windows-1252 texts: they come out as they are.
+//
+// Text output shows names with the bytes that are not printable escaped as
+// \xHH (escapeUnprintable) and texts quoted (quoted()), so that nothing
+// from the module reaches a terminal as a control.  JSON output keeps JSON's
+// own escapes (jsonText()).
 //
 // An object's JSON holds a key only where the module set that attribute:
 //   "id", "name", "kind", "valid" (when a validity is given),
@@ -11,9 +17,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "attrcalc/IDeviceInformation.h"
 #include "ddhost/Builtins.h"
 #include "ddhost/RefHost.h"
 
@@ -48,13 +56,36 @@ Json runReportJson(const MethodRunReport& report);
 // The same, one call a line.
 std::string runReportText(const MethodRunReport& report);
 
+// The information object's answers, in the order of its interface, and
+// the module file's resources (Resources.h):
+//   {"GetTypeCode": N, ..., "GetHelpFileName": TEXT,
+//    "GetStandardItemName": [{"role": N, "name": TEXT}...],  (non-empty only)
+//    "GetParameterNames": TEXT,
+//    "GetParameterValue": [{"name": TEXT, "value": TEXT}...],
+//    "GetCommunicationItemName": [TEXT, TEXT, TEXT],         (indices 0 to 2)
+//    "GetModuleBasePath": PATH, "GetModulePath": PATH, ...,
+//    "GetBuildTime": TEXT, "resources": [LINE...]}
+// The roles asked are 0 to 15 and 10000 to 10010; the parameter names are
+// those of GetParameterNames, split at ","; with none, the empty name.
+Json informationJson(IDeviceInformation& info, const std::vector<std::string>& resources);
+// The same, one answer a line ("GetStandardItemName(2): \"page\"").
+std::string informationText(const Json& info);
+
+// A JSON document as text (j.dump(indent)): bytes that are not UTF-8,
+// which only paths can hold, become U+FFFD; DEL and the C1 controls are
+// escaped as \u007f and \u0080..\u009f, as JSON escapes the other
+// controls.
+std::string jsonText(const Json& j, int indent = -1);
+
 // The text of a value that stands `depth` levels deep in a document dumped
 // with an indent of 2: the same as j.dump(2), every line after the first
 // indented by a further 2 * depth blanks.  (Line breaks in a dump are all
 // between elements: texts hold theirs escaped.)
 std::string nestedDump(const Json& j, int depth);
 
-// A text as a quoted, escaped UTF-8 literal ("a\"b\n").
+// A text as a quoted, escaped literal ("a\"b\n"): '"', '\\', line feed,
+// carriage return and tab by their backslash forms, every other byte that
+// is not printable as \xHH; printable UTF-8 stays as it is.
 std::string quoted(const std::string& utf8);
 
 }  // namespace ddhost

@@ -8,6 +8,16 @@
 
 namespace ddhost {
 
+// How reading a whole number went.
+enum class IntegerRead { ok, notAnInteger, outOfRange };
+
+// Reads a whole number as typed on the command line: an optional sign and
+// decimal digits, always decimal whatever zeros lead them ("010" is ten).
+// Sets `value` when the answer is ok; a number of that form outside
+// [min, max] answers outOfRange.  Every integer that ddhost reads from its
+// command line is read here.
+IntegerRead readInteger(std::string_view text, long long min, long long max, long long& value);
+
 // The value of one literal:
 //  - an integer literal ([+-]digits) is an int; outside the int range it is
 //    an error;

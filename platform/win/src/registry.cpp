@@ -1,7 +1,10 @@
 // The in-process registry: a tree of keys below four fixed roots, handles
 // that refer to keys, and the Reg*A functions on top of it.
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -593,6 +596,10 @@ bool parseRegistry(std::string_view text, Roots& roots, std::string& error) {
         if (lineNo == 1) {
             if (line != kHeader && line != kOldHeader) {
                 if (!hasLineEnd && kHeader.starts_with(line)) return fail("truncated: the line has no line end");
+                // A file whose line ends were converted to CR LF on the way.
+                const std::string_view bare = line.substr(0, line.size() - (line.ends_with('\r') ? 1 : 0));
+                if (hasLineEnd && bare.size() < line.size() && (bare == kHeader || bare == kOldHeader))
+                    return fail("CRLF line endings: the lines of a registry file end in a line feed alone");
                 return fail("not a registry file: expected \"" + std::string(kHeader) + "\"");
             }
             oldFormat = line == kOldHeader;
@@ -673,18 +680,6 @@ bool parseRegistry(std::string_view text, Roots& roots, std::string& error) {
 
 // ------------------------------------------------ files
 
-// What a file that is not a regular file is.
-std::string notRegular(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a directory";
-    const char* kind = S_ISLNK(mode)    ? "a symbolic link"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "of an unknown kind";
-    return std::string("not a regular file (") + kind + ")";
-}
-
 enum class Found { regular, missing, refused };
 
 // Looks at `path` itself (a link, not what it names). Sets `problem` when
@@ -692,7 +687,7 @@ enum class Found { regular, missing, refused };
 Found examine(const std::string& path, struct stat& st, std::string& problem) {
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISREG(st.st_mode)) return Found::regular;
-        problem = notRegular(st.st_mode);
+        problem = winplat::notRegularFile(st.st_mode);
         return Found::refused;
     }
     if (errno == ENOENT) return Found::missing;
@@ -726,7 +721,7 @@ int openRegular(const std::string& path, int flags, struct stat& st, bool& missi
     if (::fstat(fd, &st) != 0) {
         problem = failure("cannot open", errno);
     } else if (!S_ISREG(st.st_mode)) {
-        problem = notRegular(st.st_mode);
+        problem = winplat::notRegularFile(st.st_mode);
     } else {
         return fd;
     }
@@ -782,7 +777,13 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// 48 random bits as 12 hex digits, for temporary file names.
+// A temporary file's name is the registry file's name followed by
+// ".<12 hex digits>.tmp".
+constexpr std::size_t kRandomDigits = 12;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::size_t kTemporarySuffixBytes = 1 + kRandomDigits + kTemporaryEnd.size();
+
+// 48 random bits as kRandomDigits hex digits, for temporary file names.
 std::string randomName() {
     std::uint64_t bits = 0;
     if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
@@ -792,7 +793,7 @@ std::string randomName() {
                (++counter * 0x9E3779B97F4A7C15u);
     }
     std::string out;
-    for (int i = 0; i < 6; ++i) appendHex(out, static_cast<unsigned char>(bits >> (8 * i)));
+    for (std::size_t i = 0; i < kRandomDigits / 2; ++i) appendHex(out, static_cast<unsigned char>(bits >> (8 * i)));
     return out;
 }
 
@@ -816,7 +817,7 @@ public:
     // exists (or a link), with mode 0666 less the umask.
     bool create(const std::string& target, std::string& problem) {
         for (int attempt = 0;; ++attempt) {
-            std::string name = target + "." + randomName() + ".tmp";
+            std::string name = target + "." + randomName() + std::string(kTemporaryEnd);
             const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
             if (fd >= 0) {
                 if (::fstat(fd, &own_) != 0) {  // cannot tell it apart later: remove it now
@@ -836,11 +837,21 @@ public:
         }
     }
 
-    // Writes `text` with the permission bits of `mode`, syncs and closes.
-    bool write(std::string_view text, const mode_t* mode, std::string& problem) {
-        if (mode != nullptr && ::fchmod(fd_, *mode & 0777) != 0) {
-            problem = failure("cannot set the mode of temporary file", name_, errno);
-            return false;
+    // Writes `text`, syncs and closes. A file that takes the place of
+    // `replaced` (when given) gets its permission bits, and its owner and
+    // group where the caller may give them (root always), otherwise its
+    // group alone where the caller belongs to that group.
+    bool write(std::string_view text, const struct stat* replaced, std::string& problem) {
+        if (replaced != nullptr) {
+            if (::fchown(fd_, replaced->st_uid, replaced->st_gid) != 0 &&
+                ::fchown(fd_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
+                // Neither: the file keeps the caller's owner and group, as a
+                // new file gets them.
+            }
+            if (::fchmod(fd_, replaced->st_mode & 0777) != 0) {
+                problem = failure("cannot set the mode of temporary file", name_, errno);
+                return false;
+            }
         }
         if (!writeAll(fd_, text)) {
             problem = failure("cannot write temporary file", name_, errno);
@@ -886,6 +897,115 @@ bool syncFolder(const std::string& folder, std::string& problem) {
     return true;
 }
 
+// The last component of `path`.
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Whether the names of the temporary and lock files of `path` fit its
+// folder's limit on names (a temporary file's name is the longer).
+bool namesFit(const std::string& path, std::string& problem) {
+    errno = 0;
+    const long limit = ::pathconf(folderOf(path).c_str(), _PC_NAME_MAX);
+    if (limit < 0) return true;  // no limit, or no folder: creating the files will tell
+    const std::size_t length = nameOf(path).size();
+    if (length + kTemporarySuffixBytes <= static_cast<std::size_t>(limit)) return true;
+    problem = "file name too long: its " + std::to_string(length) + " bytes and the " +
+              std::to_string(kTemporarySuffixBytes) + " that a save adds for its temporary file exceed the " +
+              std::to_string(limit) + " bytes that a name may have in its folder";
+    return false;
+}
+
+// Looks at the registry file `path` before it is locked or replaced. It is
+// refused (with `problem` set) when it is there but not a regular file or
+// not writable for the caller by its permission bits, and when the names
+// of its temporary and lock files would not fit its folder.
+Found examineTarget(const std::string& path, struct stat& st, std::string& problem) {
+    const Found found = examine(path, st, problem);
+    if (found == Found::refused) return found;
+    if (!namesFit(path, problem)) return Found::refused;
+    if (found == Found::regular && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        problem = failure("not writable", errno);
+        return Found::refused;
+    }
+    return found;
+}
+
+// Whether `name` is that of a temporary file of the registry file named
+// `target` (in the same folder).
+bool isTemporaryName(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + kTemporarySuffixBytes || !name.starts_with(target) ||
+        !name.ends_with(kTemporaryEnd) || name[target.size()] != '.')
+        return false;
+    const std::string_view digits = name.substr(target.size() + 1, kRandomDigits);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the temporary files of `path` that saves left when they were
+// killed: names of the temporary files' exact form, regular files only; a
+// link of such a name is left (unlinkat would remove the link, never what
+// it names, but it is no file of a save). A folder that cannot be listed
+// keeps them.
+void removeStaleTemporaryFiles(const std::string& path) {
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    DIR* listing = ::fdopendir(folder);
+    if (listing == nullptr) {
+        ::close(folder);
+        return;
+    }
+    const std::string target = nameOf(path);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing))
+        if (isTemporaryName(entry->d_name, target)) stale.emplace_back(entry->d_name);
+    for (const std::string& name : stale) {
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+    ::closedir(listing);  // closes `folder` too
+}
+
+// Holds SIGINT, SIGTERM and SIGHUP back (in the calling thread) while a
+// save has its temporary file. A save asks interrupted() before it renames
+// the file into place, gives up when one of them came, and removes its
+// temporary file before the destructor lets the signal through, which then
+// takes its usual course (ends the process, or runs the process's
+// handler). A signal that the caller held back already is left alone.
+class HeldSignals {
+public:
+    HeldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int sig : kSignals) sigaddset(&held, sig);
+        active_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
+    }
+    ~HeldSignals() {
+        if (active_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+    bool interrupted(std::string& problem) const {
+        sigset_t pending;
+        if (!active_ || ::sigpending(&pending) != 0) return false;
+        for (int sig : kSignals) {
+            if (sigismember(&pending, sig) == 1 && sigismember(&previous_, sig) != 1) {
+                problem = std::string("interrupted by a signal (") + ::strsignal(sig) + ")";
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    sigset_t previous_{};
+    bool active_ = false;
+};
+
 }  // namespace
 
 namespace winplat {
@@ -913,7 +1033,7 @@ bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* er
     return true;
 }
 
-bool saveRegistry(const std::string& path, std::string* error) {
+bool saveRegistry(const std::string& path, std::string* error, std::string* warning) {
     if (path.empty()) return report(error, path, "no file name");
     std::string text;
     {
@@ -928,12 +1048,18 @@ bool saveRegistry(const std::string& path, std::string* error) {
     if (!parseRegistry(text, check, problem)) return report(error, path, "cannot save the registry: " + problem);
 
     struct stat st {};
-    const Found found = examine(path, st, problem);
+    const Found found = examineTarget(path, st, problem);
     if (found == Found::refused) return report(error, path, problem);
-    TemporaryFile temp;
-    if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &st.st_mode : nullptr, problem) ||
-        !temp.renameTo(path, problem) || !syncFolder(folderOf(path), problem))
-        return report(error, path, problem);
+    {
+        // The temporary file goes before the signals are let through.
+        const HeldSignals held;
+        TemporaryFile temp;
+        if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &st : nullptr, problem) ||
+            held.interrupted(problem) || !temp.renameTo(path, problem))
+            return report(error, path, problem);
+    }
+    // The file is in place; a crash may still lose it.
+    if (!syncFolder(folderOf(path), problem) && warning != nullptr) *warning = quotedPath(path) + ": " + problem;
     return true;
 }
 
@@ -976,10 +1102,10 @@ void RegistryFileLock::unlock() {
 bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     unlock();
     if (path.empty()) return report(error, path, "no file name");
-    // A path that load and save refuse gets no lock file either.
+    // A path that save refuses gets no lock file.
     struct stat st {};
     std::string problem;
-    if (examine(path, st, problem) == Found::refused) return report(error, path, problem);
+    if (examineTarget(path, st, problem) == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
     bool missing = false;
     const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, st, missing, problem);
@@ -991,6 +1117,9 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
         return report(error, path, problem);
     }
     fd_ = fd;
+    // Every save of a locked file holds its lock: temporary files found
+    // now were left by saves that were killed.
+    removeStaleTemporaryFiles(path);
     return true;
 }
 

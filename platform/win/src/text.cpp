@@ -2,6 +2,8 @@
 
 #include "win/text.h"
 
+#include <sys/stat.h>
+
 #include <cstddef>
 
 namespace {
@@ -63,6 +65,17 @@ std::string escapeUnprintable(std::string_view utf8) {
         }
     }
     return out;
+}
+
+std::string notRegularFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a directory";
+    const char* kind = S_ISLNK(mode)    ? "a symbolic link"
+                       : S_ISFIFO(mode) ? "a FIFO"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                       : S_ISSOCK(mode) ? "a socket"
+                                        : "of an unknown kind";
+    return std::string("not a regular file (") + kind + ")";
 }
 
 }  // namespace winplat

@@ -48,6 +48,7 @@
 //   "reg.txt": cannot open: Permission denied
 //   "reg.txt": line 7: unknown record
 //   "reg.txt": truncated: no END line
+//   "reg.txt": not writable: Permission denied
 //   "reg.txt": cannot write temporary file "reg.txt.3f9a01c2b7e4.tmp": ...
 // In a quoted path, '"' and '\\' are written as \" and \\, and every byte
 // that is not printable (controls, DEL, the C1 controls and bytes that are
@@ -98,16 +99,32 @@ constexpr int kRegistryKeyMaxDepth = 512;
 
 // Writes the registry to `path`, which must be a regular file or not exist
 // (a symbolic link is refused: replacing it would replace the link, not the
-// file it names). The text goes to a new temporary file beside `path`,
-// created exclusively under a unique name ("<path>.<random>.tmp"), given
-// the mode of the file it replaces (a new file gets 0666 less the umask),
+// file it names). A file that the caller may not write by its permission
+// bits (faccessat W_OK) is refused, and so is a name too long for its
+// temporary file: "<path>.<12 hex digits>.tmp" must fit the folder's limit
+// on names (pathconf _PC_NAME_MAX). The text goes to a new temporary file
+// beside `path`, created exclusively under that unique name, given the
+// permission bits of the file it replaces (a new file gets 0666 less the
+// umask) and its owner and group where the caller may set them (root
+// always; otherwise the group alone where the caller belongs to it),
 // synced and renamed over `path`; then the folder is synced. A failure
 // before the rename leaves `path` as it was and removes the temporary
 // file if this call created it; nothing else is touched. Returns false and
-// sets *error (when given) if the file cannot be written, and also when
-// only the folder's sync failed (the new file is then in place, but a
+// sets *error (when given) if the file cannot be written. Once the rename
+// has succeeded the save has succeeded: a folder that cannot be synced
+// then only sets *warning (when given; the new file is in place, but a
 // crash may still lose it).
-bool saveRegistry(const std::string& path, std::string* error = nullptr);
+//
+// Signals. SIGINT, SIGTERM and SIGHUP are held back in the calling thread
+// while the temporary file exists. When one of them comes, the save gives
+// up before the rename, removes its temporary file and then lets the
+// signal through, which takes its usual course: with the default action
+// the process ends as that signal ends it; with a handler of the
+// process's, the handler runs and the save returns false ("interrupted by
+// a signal"). A signal that the caller itself holds back is left to the
+// caller. (A signal that another thread of the process takes, or SIGKILL,
+// can still leave the temporary file: see RegistryFileLock.)
+bool saveRegistry(const std::string& path, std::string* error = nullptr, std::string* warning = nullptr);
 
 // Replaces the registry by the contents of `path`. A missing file gives an
 // empty registry. Anything but a regular file (a directory, a symbolic
@@ -133,6 +150,10 @@ bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* er
 // would let two processes lock different files. loadRegistry and
 // saveRegistry do not lock by themselves; a save replaces the file in one
 // rename, so a reader without the lock sees the old file or the new one.
+// Every save of a locked file is to hold its lock: a lock that has been
+// taken removes the temporary files of `path` that killed saves left
+// behind (names of exactly the temporary files' form, in its folder,
+// regular files only; never what a link names).
 class RegistryFileLock {
 public:
     RegistryFileLock() = default;
@@ -142,8 +163,10 @@ public:
 
     // Waits until the lock for `path` is free and takes it (releasing one
     // held before). Returns false with a message in *error (when given)
-    // if `path` is there but not a regular file (no lock file is made
-    // then), or if the lock file cannot be opened or locked.
+    // if `path` is one that saveRegistry refuses (there but not a regular
+    // file, not writable, or a name too long for its temporary file: no
+    // lock file is made then), or if the lock file cannot be opened or
+    // locked.
     bool lock(const std::string& path, std::string* error = nullptr);
 
     // Releases the lock; also done by the destructor.
