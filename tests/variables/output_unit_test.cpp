@@ -366,9 +366,8 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
         {1093, "Ounce; 1 oz = 28.349523125 g  |de|Unze; 1 oz = 28,349523125 g  |fr|Once ; 1 oz = 28,349523125 g  "
                "|it|Oncia; 1 oz = 28,349523125 g  |es|Onza; 1 oz = 28,349523125 g"},
         {1120, "Newton; 1 N = 1 kg·m/s²"},
-        {1497, "Kilo cubic meter per second  |de|Tausend Kubikmeter pro Sekunde  "
-               "|fr|Milliers de mètres cubes par seconde  |it|Migliaia di metri cubi al secondo  "
-               "|es|Miles de metros cúbicos por segundo"},
+        {1497, "Cubic kilometer per second  |de|Kubikkilometer pro Sekunde  |fr|Kilomètre cube par seconde  "
+               "|it|Chilometro cubo al secondo  |es|Kilómetro cúbico por segundo"},
     };
     const std::vector<Entry> entries = entriesOf(*build());
     for (const auto& [code, help] : helps) {
@@ -376,6 +375,80 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->help, help) << code;
     }
+}
+
+// A prefixed unit cubed is the cube of the prefixed unit, as SI reads it
+// ("mm³" is a cubic millimeter, not a thousandth of a cubic meter): pinned
+// for one code of each prefix of the flow series, and checked over every
+// symbol that holds a prefixed cubic meter, in each section of its help.
+TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
+    const std::vector<std::pair<long, std::string>> pinned = {
+        {1495, "Cubic micrometer per second  |de|Kubikmikrometer pro Sekunde  |fr|Micromètre cube par seconde  "
+               "|it|Micrometro cubo al secondo  |es|Micrómetro cúbico por segundo"},
+        {1500, "Cubic millimeter per minute  |de|Kubikmillimeter pro Minute  |fr|Millimètre cube par minute  "
+               "|it|Millimetro cubo al minuto  |es|Milímetro cúbico por minuto"},
+        {1505, "Cubic kilometer per hour  |de|Kubikkilometer pro Stunde  |fr|Kilomètre cube par heure  "
+               "|it|Chilometro cubo all'ora  |es|Kilómetro cúbico por hora"},
+        {1510, "Cubic megameter per day  |de|Kubikmegameter pro Tag  |fr|Mégamètre cube par jour  "
+               "|it|Megametro cubo al giorno  |es|Megámetro cúbico por día"},
+    };
+    const std::vector<Entry> entries = entriesOf(*build());
+    for (const auto& [code, help] : pinned) {
+        const Entry* at = entryOf(entries, code);
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->help, help) << code;
+    }
+
+    // The prefixed meter of each prefix letter, by language; the initial may
+    // be a capital, and Spanish names may be plural.
+    struct Prefixed {
+        char letter;
+        const char* en;
+        const char* de;
+        const char* fr;
+        const char* it;
+        const char* es;
+    };
+    const Prefixed prefixed[] = {
+        {'\xB5', "micrometer", "mikrometer", "micromètre", "micrometro", "micrómetro"},
+        {'m', "millimeter", "millimeter", "millimètre", "millimetro", "milímetro"},
+        {'c', "centimeter", "zentimeter", "centimètre", "centimetro", "centímetro"},
+        {'d', "decimeter", "dezimeter", "décimètre", "decimetro", "decímetro"},
+        {'k', "kilometer", "kilometer", "kilomètre", "chilometro", "kilómetro"},
+        {'M', "megameter", "megameter", "mégamètre", "megametro", "megámetro"},
+    };
+    const auto initial = [](const std::string& name) {
+        const char c = name[0];
+        return "[" + std::string(1, static_cast<char>(c - 'a' + 'A')) + c + "]" + name.substr(1);
+    };
+    const auto cubeOf = [&](const Prefixed& p, const std::string& language) {
+        if (language == "en") return std::regex("[Cc]ubic " + std::string(p.en));
+        if (language == "de") return std::regex("Kubik" + std::string(p.de));
+        if (language == "fr") return std::regex(initial(p.fr) + " cube");
+        if (language == "it") return std::regex(initial(p.it) + " cubo");
+        return std::regex(initial(p.es) + "s? cúbicos?");
+    };
+    // A cubic meter with a prefix letter at the start of the symbol or after
+    // a '/' or '-': "mm³", "kg/dm³", "µm³/min ".
+    static const std::regex cubicMeter("(^|[/-])([\xB5mcdkM])m\xB3");
+    int cubes = 0;
+    for (const Entry& e : entries) {
+        for (std::sregex_iterator it(e.description.begin(), e.description.end(), cubicMeter), end; it != end;
+             ++it) {
+            const char letter = (*it)[2].str()[0];
+            const Prefixed& p = *std::find_if(std::begin(prefixed), std::end(prefixed),
+                                              [letter](const Prefixed& q) { return q.letter == letter; });
+            std::vector<std::pair<std::string, std::string>> sections;
+            ASSERT_TRUE(sectionsOf(e.help, sections)) << e.value;
+            for (const auto& [language, text] : sections)
+                EXPECT_TRUE(std::regex_search(text, cubeOf(p, language)))
+                    << e.value << " " << e.description << ", " << language << ": " << text;
+            ++cubes;
+        }
+    }
+    // The volumes 1035 to 1037, two densities, two charge densities, two
+    // molar volumes, one concentration and the 20 flows of 1495 to 1514.
+    EXPECT_EQ(cubes, 30);
 }
 
 // ---------------------------------------------------------------------------
