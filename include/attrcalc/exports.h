@@ -238,6 +238,10 @@
 extern "C" {
 // [3] Creates the module's registry key with its values.  0 on success, a
 // non-zero error code (0x80040201) when the registry cannot be written.
+// The key names the module's whole path: when the module cannot know it
+// whole, nothing is written and the answer is 0x800700CE (the system's
+// error for a file name that is too long) or, with no path at all,
+// 0x80040201.
 std::int32_t DllRegisterServer(void);
 // [4] Deletes the module's registry key.  0 on success (also when the key
 // does not exist), 0x80040201 when the registry cannot be reached.
