@@ -366,23 +366,8 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
         {1093, "Ounce; 1 oz = 28.349523125 g  |de|Unze; 1 oz = 28,349523125 g  |fr|Once ; 1 oz = 28,349523125 g  "
                "|it|Oncia; 1 oz = 28,349523125 g  |es|Onza; 1 oz = 28,349523125 g"},
         {1120, "Newton; 1 N = 1 kg·m/s²"},
-        {1497, "Cubic kilometer per second  |de|Kubikkilometer pro Sekunde  |fr|Kilomètre cube par seconde  "
-               "|it|Chilometro cubo al secondo  |es|Kilómetro cúbico por segundo"},
-    };
-    const std::vector<Entry> entries = entriesOf(*build());
-    for (const auto& [code, help] : helps) {
-        const Entry* at = entryOf(entries, code);
-        ASSERT_NE(at, nullptr);
-        EXPECT_EQ(at->help, help) << code;
-    }
-}
-
-// A prefixed unit cubed is the cube of the prefixed unit, as SI reads it
-// ("mm³" is a cubic millimeter, not a thousandth of a cubic meter): pinned
-// for one code of each prefix of the flow series, and checked over every
-// symbol that holds a prefixed cubic meter, in each section of its help.
-TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
-    const std::vector<std::pair<long, std::string>> pinned = {
+        // A prefixed unit cubed is the cube of the prefixed unit: one code
+        // of each prefix of the flow series.
         {1495, "Cubic micrometer per second  |de|Kubikmikrometer pro Sekunde  |fr|Micromètre cube par seconde  "
                "|it|Micrometro cubo al secondo  |es|Micrómetro cúbico por segundo"},
         {1500, "Cubic millimeter per minute  |de|Kubikmillimeter pro Minute  |fr|Millimètre cube par minute  "
@@ -393,11 +378,19 @@ TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
                "|it|Megametro cubo al giorno  |es|Megámetro cúbico por día"},
     };
     const std::vector<Entry> entries = entriesOf(*build());
-    for (const auto& [code, help] : pinned) {
+    for (const auto& [code, help] : helps) {
         const Entry* at = entryOf(entries, code);
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->help, help) << code;
     }
+}
+
+// A prefixed unit cubed is the cube of the prefixed unit, as SI reads it
+// ("mm³" is a cubic millimeter, not a thousandth of a cubic meter), over
+// every symbol that holds a prefixed cubic meter, in each section of its
+// help (one code of each prefix is pinned above).
+TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
+    const std::vector<Entry> entries = entriesOf(*build());
 
     // The prefixed meter of each prefix letter, by language; the initial may
     // be a capital, and Spanish names may be plural.
