@@ -385,56 +385,66 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
     }
 }
 
+// The prefixed meter of each prefix letter, by language.
+struct PrefixedMeter {
+    char letter;
+    const char* en;
+    const char* de;
+    const char* fr;
+    const char* it;
+    const char* es;
+};
+const PrefixedMeter kPrefixedMeters[] = {
+    {'\xB5', "micrometer", "mikrometer", "micromètre", "micrometro", "micrómetro"},
+    {'m', "millimeter", "millimeter", "millimètre", "millimetro", "milímetro"},
+    {'c', "centimeter", "zentimeter", "centimètre", "centimetro", "centímetro"},
+    {'d', "decimeter", "dezimeter", "décimètre", "decimetro", "decímetro"},
+    {'k', "kilometer", "kilometer", "kilomètre", "chilometro", "kilómetro"},
+    {'M', "megameter", "megameter", "mégamètre", "megametro", "megámetro"},
+};
+
+// Whether a help section of `language` names the cube of the prefixed
+// meter: "Cubic millimeter", "Kubikmillimeter", "Millimètre cube",
+// "Millimetro cubo", "Milímetro cúbico" (either initial; Spanish may be
+// plural).
+bool namesTheCube(const std::string& text, const PrefixedMeter& p, const std::string& language) {
+    const auto has = [&text](const std::string& name) { return text.find(name) != std::string::npos; };
+    if (language == "en") return has(std::string("Cubic ") + p.en) || has(std::string("cubic ") + p.en);
+    if (language == "de") return has(std::string("Kubik") + p.de);
+    const std::string name = language == "fr" ? p.fr : language == "it" ? p.it : p.es;
+    const std::string capital = static_cast<char>(name[0] - 'a' + 'A') + name.substr(1);
+    const char* cube = language == "fr" ? " cube" : language == "it" ? " cubo" : " cúbico";
+    for (const std::string& n : {capital, name})
+        if (has(n + cube) || (language == "es" && has(n + "s" + cube))) return true;
+    return false;
+}
+
+// The next prefixed meter cubed in `symbol` from `from` on, at the start or
+// after a '/' or '-' ("mm³", "kg/dm³", "µm³/min "); null when there is none
+// more.
+const PrefixedMeter* prefixedCube(const std::string& symbol, std::size_t& from) {
+    for (std::size_t at = symbol.find("m\xB3", from); at != std::string::npos; at = symbol.find("m\xB3", at + 1)) {
+        from = at + 1;
+        if (at == 0 || (at >= 2 && symbol[at - 2] != '/' && symbol[at - 2] != '-')) continue;
+        for (const PrefixedMeter& p : kPrefixedMeters)
+            if (p.letter == symbol[at - 1]) return &p;
+    }
+    return nullptr;
+}
+
 // A prefixed unit cubed is the cube of the prefixed unit, as SI reads it
 // ("mm³" is a cubic millimeter, not a thousandth of a cubic meter), over
 // every symbol that holds a prefixed cubic meter, in each section of its
 // help (one code of each prefix is pinned above).
 TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
-    const std::vector<Entry> entries = entriesOf(*build());
-
-    // The prefixed meter of each prefix letter, by language; the initial may
-    // be a capital, and Spanish names may be plural.
-    struct Prefixed {
-        char letter;
-        const char* en;
-        const char* de;
-        const char* fr;
-        const char* it;
-        const char* es;
-    };
-    const Prefixed prefixed[] = {
-        {'\xB5', "micrometer", "mikrometer", "micromètre", "micrometro", "micrómetro"},
-        {'m', "millimeter", "millimeter", "millimètre", "millimetro", "milímetro"},
-        {'c', "centimeter", "zentimeter", "centimètre", "centimetro", "centímetro"},
-        {'d', "decimeter", "dezimeter", "décimètre", "decimetro", "decímetro"},
-        {'k', "kilometer", "kilometer", "kilomètre", "chilometro", "kilómetro"},
-        {'M', "megameter", "megameter", "mégamètre", "megametro", "megámetro"},
-    };
-    const auto initial = [](const std::string& name) {
-        const char c = name[0];
-        return "[" + std::string(1, static_cast<char>(c - 'a' + 'A')) + c + "]" + name.substr(1);
-    };
-    const auto cubeOf = [&](const Prefixed& p, const std::string& language) {
-        if (language == "en") return std::regex("[Cc]ubic " + std::string(p.en));
-        if (language == "de") return std::regex("Kubik" + std::string(p.de));
-        if (language == "fr") return std::regex(initial(p.fr) + " cube");
-        if (language == "it") return std::regex(initial(p.it) + " cubo");
-        return std::regex(initial(p.es) + "s? cúbicos?");
-    };
-    // A cubic meter with a prefix letter at the start of the symbol or after
-    // a '/' or '-': "mm³", "kg/dm³", "µm³/min ".
-    static const std::regex cubicMeter("(^|[/-])([\xB5mcdkM])m\xB3");
     int cubes = 0;
-    for (const Entry& e : entries) {
-        for (std::sregex_iterator it(e.description.begin(), e.description.end(), cubicMeter), end; it != end;
-             ++it) {
-            const char letter = (*it)[2].str()[0];
-            const Prefixed& p = *std::find_if(std::begin(prefixed), std::end(prefixed),
-                                              [letter](const Prefixed& q) { return q.letter == letter; });
+    for (const Entry& e : entriesOf(*build())) {
+        std::size_t from = 0;
+        while (const PrefixedMeter* p = prefixedCube(e.description, from)) {
             std::vector<std::pair<std::string, std::string>> sections;
             ASSERT_TRUE(sectionsOf(e.help, sections)) << e.value;
             for (const auto& [language, text] : sections)
-                EXPECT_TRUE(std::regex_search(text, cubeOf(p, language)))
+                EXPECT_TRUE(namesTheCube(text, *p, language))
                     << e.value << " " << e.description << ", " << language << ": " << text;
             ++cubes;
         }
