@@ -26,11 +26,11 @@ const std::string kModule = ATTRCALC_MODULE_PATH;
 const std::string kDdhost = DDHOST_PATH;
 const std::string kModuleName = std::filesystem::path(kModule).filename().string();
 
-// Copies the module and the two libraries that it needs from beside it into
-// the deepest folder.
+// Copies the module and the two libraries that it needs, by the names that
+// it needs them by, from beside it into the deepest folder.
 bool copyModule(testsupport::DeepFolder& deep) {
     const std::filesystem::path from = std::filesystem::path(kModule).parent_path();
-    for (const std::string& file : {kModuleName, std::string("libddlib.so"), std::string("libwinplat.so")})
+    for (const std::string& file : {kModuleName, std::string("libddlib.so.1"), std::string("libwinplat.so.1")})
         if (!deep.copyIn((from / file).string(), file)) return false;
     return true;
 }
