@@ -11,6 +11,9 @@
 //
 // Besides what the sanitizers find, a run stops on a broken contract:
 //  - an attribute request answers another object than it was given;
+//  - an attribute request that reported nothing, on an object of its
+//    identifier's kind, leaves the object not marked available (only a
+//    request that ended early may);
 //  - a method run leaves a builtins object undeleted;
 //  - an exception other than the host's own leaves a request (the host
 //    throws AnswerError when a scripted answer does not fit its prompt).
@@ -24,6 +27,7 @@
 #include "AttributeOperations.h"
 #include "DefinedModule.h"
 #include "ModuleInput.h"
+#include "core/ObjectTable.h"
 #include "ddhost/Builtins.h"
 #include "ddhost/RefHost.h"
 
@@ -48,6 +52,7 @@ public:
         if (text.str().empty()) broken("the module reported an empty error text");
         ++m_errors;
     }
+    long errors() const { return m_errors; }
 
     IMethodBuiltins* createMethodBuiltins(int hostContext) override {
         IMethodBuiltins* builtins = RefHost::createMethodBuiltins(hostContext);
@@ -103,9 +108,15 @@ struct Performer {
 
     void operator()(const Attributes& r) {
         const auto object = makeObject(r.object);
-        for (int i = 0; i < r.times; ++i)
+        const DDObjectEntry* entry = objectEntry(object->getcDefinition().getID());
+        const bool built = entry != nullptr && object->classKind() == entry->kind;
+        for (int i = 0; i < r.times; ++i) {
+            const long errors = host.errors();
             if ((calc.*kAttributeOperations[r.which])(context, object.get()) != object.get())
                 broken("an attribute request answered another object than it was given");
+            if (built && host.errors() == errors && !object->getAttributesAvailable())
+                broken("an attribute request that completed left its object not marked available");
+        }
     }
 
     void operator()(const Validity& r) {

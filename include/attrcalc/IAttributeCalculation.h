@@ -46,8 +46,10 @@ public:
     // Attribute requests: fill `object` and return it.  Unchanged for an
     // identifier outside 1 to 865, an object whose class is not its
     // identifier's kind, or before DefineObjects has completed; null for
-    // null.  A null from the host ends the request: the object is returned
-    // as it stands.
+    // null.  Only a request that completed leaves the object marked
+    // available.  A null from the host ends the request (reported once): the
+    // object is returned as it stands, marked not available; so is it when
+    // an exception passes through to the host.
     virtual CDDObject* CalculateAttributes1(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes2(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes3(int hostContext, CDDObject* object) = 0;

@@ -104,9 +104,13 @@
 // - An attribute request (any of the eighteen CalculateAttributes
 //   operations; they behave alike) fills the object it was given and returns
 //   it: the same pointer, never a new object.  It sets every attribute from
-//   scratch and ends with putAttributesAvailable(true).  An identifier below
-//   1 or above 865, or an object whose class is not its identifier's kind,
-//   comes back unchanged without a report.
+//   scratch and ends with putAttributesAvailable(true); only a request that
+//   completed marks the object available.  One that ends early (a null
+//   answer, or an exception that passes through it) leaves the object with
+//   putAttributesAvailable(false), whatever an earlier request had set, and
+//   its attributes as far as they were set.  An identifier below 1 or above
+//   865, or an object whose class is not its identifier's kind, comes back
+//   unchanged without a report.
 // - A validity request answers whether the variable, menu or method is valid
 //   now.  An identifier that is not one of the operation's kind is reported
 //   and answered false; a negative one is answered false without a report.
@@ -134,17 +138,26 @@
 // - Exceptions: the module catches nothing that the host or the allocator
 //   throws, apart from the int that ends a method run (IMethodBuiltins.h).
 //   The exception passes through the module unchanged to the host, after
-//   everything that the request made or was given has been freed; the
+//   everything that the request made or was given has been freed and the
+//   object of an attribute request has been marked not available; the
 //   calculation object stays usable.  Nothing crosses the C exports: they
 //   catch every exception and answer null or an error code.
 // - Null answers: a null from the host where the module needs an object (the
 //   registry, a current value, a block or collection instance, a collection
-//   member) ends the request cleanly: what it made is freed, the null is
-//   reported through the error log, and the request answers the object as
-//   it stands (some attributes may be set), false from a validity request or
-//   -1 from ExecuteMethod.  A null error log means the report is dropped.  A
-//   null builtins object ends the method run before it begins (reported,
-//   -1).
+//   member) ends the request cleanly at the first one: what it made is
+//   freed, the null is reported once through the error log, and the request
+//   answers the object as it stands (some attributes may be set, not marked
+//   available), false from a validity request or -1 from ExecuteMethod.  A
+//   request that the host makes of the calculation object while it answers
+//   one of these operations (to calculate the instance it returns) is a
+//   request of its own: ended so, it reports at its own end, and the
+//   request that the operation serves ends with it when the answer comes
+//   back, answered as above without a second report (so also a method's
+//   attribute request whose CalculateMethodValidity ended so).  One failure
+//   gives one report.  A gap within an object that the host did answer (a
+//   member that stands for no variable) ends nothing: what depends on it is
+//   left out.  A null error log means the report is dropped.  A null
+//   builtins object ends the method run before it begins (reported, -1).
 // - Error reports are texts that begin with ":   0,  0 : " and go to the
 //   error log's reportError; the module uses nothing that comes back.
 // - Instances: getBlockInstance and getCollectionInstance answer an object
@@ -238,6 +251,10 @@
 extern "C" {
 // [3] Creates the module's registry key with its values.  0 on success, a
 // non-zero error code (0x80040201) when the registry cannot be written.
+// The key names the module's whole path: when the module cannot know it
+// whole, nothing is written and the answer is 0x800700CE (the system's
+// error for a file name that is too long) or, with no path at all,
+// 0x80040201.
 std::int32_t DllRegisterServer(void);
 // [4] Deletes the module's registry key.  0 on success (also when the key
 // does not exist), 0x80040201 when the registry cannot be reached.

@@ -45,10 +45,14 @@ CDDObject* CAttributeCalculation::CalculateAttributes(int hostContext, CDDObject
     // class than its identifier's kind would reach a builder that misreads
     // it.  Both come back unchanged.
     if (!m_host || !m_builders[id] || !defined() || object->classKind() != entry->kind) return object;
-    // A null from the host ends the build: the object comes back as far as
-    // it was built.
+    // Only a build that completed leaves the object marked available: a null
+    // from the host ends the build, and the object comes back as far as it
+    // was built, marked not available, as it is when an exception passes on
+    // to the host; whatever an earlier request had marked.
     const AttributeBuilder builder = m_builders[id];
-    return hostRequest(object, [&] { return (this->*builder)(hostContext, object); });
+    return hostRequest(
+        object, [&] { return (this->*builder)(hostContext, object); },
+        [object] { object->putAttributesAvailable(false); });
 }
 
 int CAttributeCalculation::ExecuteMethod(int hostContext, CDDObject* method, int methodArgument, bool ignoreAbort) {

@@ -1,6 +1,7 @@
 // The calculation object.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "attrcalc/IAttributeCalculation.h"
@@ -41,8 +42,13 @@
 // null is met; the operation that the host called catches it, reports
 // ":   0,  0 : the host answered no <missing>" and answers as for an
 // object it does not know.  It never passes to the host.
+//
+// It also ends a request in which a nested request of the same calculation
+// object ended so (the host calling back into it from getCollectionInstance
+// and its kin, or a method builder asking CalculateMethodValidity): that
+// request has reported, and `missing` is null, so nothing is reported again.
 struct CMissingHostObject {
-    const char* missing;  // what the host did not answer, e.g. "current value"
+    const char* missing;  // what the host did not answer, e.g. "current value"; null: reported already
 };
 
 class CAttributeCalculation : public IAttributeCalculation {
@@ -149,24 +155,49 @@ public:
     // The host's registry, asked anew on every call.  A host that answers
     // none ends the request.
     IObjectRegistry& registry();
-    // What the host answered where an object is needed: null ends the
-    // request, reporting `missing` ("current value", ...).
+    // A new object that the host answered where one is needed, owned by the
+    // caller from here on: null ends the request, reporting `missing`
+    // ("current value", ...).  So does a request of this object that ended
+    // early while the host made its answer, which then goes.
     template <class T>
-    static T* answered(T* object, const char* missing) {
+    T* answered(T* object, const char* missing) {
+        std::unique_ptr<T> owned(object);
+        endIfANestedRequestEnded();
         if (object == nullptr) throw CMissingHostObject{missing};
-        return object;
+        return owned.release();
     }
-    // Runs one request that the host made: when the host answers null where
-    // an object is needed, the request ends there, the null is reported and
-    // `fallback` is the answer.  Everything else passes to the host.
-    template <class Answer, class Request>
-    Answer hostRequest(Answer fallback, Request request) {
+    // Ends the running request, without a report, when a request of this
+    // object nested in it (made by the host from inside one of its
+    // operations, or by the module through its own interface) has ended
+    // early: that request reported its failure, and one failure is reported
+    // once.  Called where the running request takes an answer back.
+    void endIfANestedRequestEnded() const {
+        if (m_requestsEnded != m_requestsEndedBefore) throw CMissingHostObject{nullptr};
+    }
+    // Runs one request that the host made.  When the host answers null where
+    // an object is needed, or a nested request ends early, the request ends
+    // there: the null is reported (a nested request has reported already)
+    // and `fallback` is the answer.  Everything else passes to the host.  On
+    // every way in which the request ends early, exceptions that pass
+    // included, `failed` runs first.
+    template <class Answer, class Request, class Failed>
+    Answer hostRequest(Answer fallback, Request request, Failed failed) {
+        const NestedRequest nested(*this);
         try {
             return request();
         } catch (const CMissingHostObject& fault) {
-            reportMissing(fault);
+            if (fault.missing != nullptr) reportMissing(fault);
+            ++m_requestsEnded;
+            failed();
             return fallback;
+        } catch (...) {
+            failed();
+            throw;
         }
+    }
+    template <class Answer, class Request>
+    Answer hostRequest(Answer fallback, Request request) {
+        return hostRequest(fallback, request, [] {});
     }
     void reportMissing(const CMissingHostObject& fault);
 
@@ -192,6 +223,29 @@ protected:
     virtual void OnInit();
 
 private:
+    // Requests that ended early on a null answer (reported) or on a nested
+    // request that did, counted; and the count when the innermost running
+    // request began.  A request that finds the count moved on since it began
+    // has had a nested request end early.
+    unsigned long m_requestsEnded = 0;
+    unsigned long m_requestsEndedBefore = 0;
+    // Marks the start of a request and, when it ends, gives the request
+    // around it its own start back.
+    class NestedRequest {
+    public:
+        explicit NestedRequest(CAttributeCalculation& calculation)
+            : m_calculation(calculation), m_outer(calculation.m_requestsEndedBefore) {
+            calculation.m_requestsEndedBefore = calculation.m_requestsEnded;
+        }
+        ~NestedRequest() { m_calculation.m_requestsEndedBefore = m_outer; }
+        NestedRequest(const NestedRequest&) = delete;
+        NestedRequest& operator=(const NestedRequest&) = delete;
+
+    private:
+        CAttributeCalculation& m_calculation;
+        const unsigned long m_outer;
+    };
+
     // Definition steps, in the order DefineObjects runs them.
     void defineVariableLists();
     void defineBlocks();

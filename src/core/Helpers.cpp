@@ -57,7 +57,11 @@ void CAttributeCalculation::reportError(const CStrPP& text) {
 }
 
 IObjectRegistry& CAttributeCalculation::registry() {
-    return *answered(m_host->getObjectRegistry(), "object registry");
+    // The registry stays the host's.
+    IObjectRegistry* registry = m_host->getObjectRegistry();
+    endIfANestedRequestEnded();
+    if (registry == nullptr) throw CMissingHostObject{"object registry"};
+    return *registry;
 }
 
 void CAttributeCalculation::reportMissing(const CMissingHostObject& fault) {

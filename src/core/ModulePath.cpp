@@ -1,5 +1,7 @@
 // The module's own path, with the on-disk name of each component.
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "core/ModuleTexts.h"
 #include "core/TextOps.h"
@@ -9,10 +11,33 @@ namespace {
 constexpr char kSeparator = '/';
 }
 
-void computeModulePaths(const void* module, CStrPP& modulePath, CStrPP& moduleBasePath) {
-    char fileName[MAX_PATH] = {};
-    GetModuleFileNameA(static_cast<HMODULE>(const_cast<void*>(module)), fileName, MAX_PATH);
-    modulePathsFromFileName(fileName, modulePath, moduleBasePath);
+ModulePathStatus readWholeFileName(const std::function<DWORD(char* buffer, DWORD size)>& read,
+                                   std::string& name) {
+    name.clear();
+    std::string buffer;
+    for (DWORD size = MAX_PATH;; size = std::min(2 * size, kLongestModuleFileName)) {
+        buffer.assign(size, '\0');
+        const DWORD length = read(buffer.data(), size);
+        if (length == 0) return ModulePathStatus::UNKNOWN;
+        if (length < size) {
+            name.assign(buffer.data(), length);
+            return ModulePathStatus::WHOLE;
+        }
+        // The name did not fit: what was written is cut, and goes.
+        if (size >= kLongestModuleFileName) return ModulePathStatus::TOO_LONG;
+    }
+}
+
+ModulePathStatus computeModulePaths(const void* module, CStrPP& modulePath, CStrPP& moduleBasePath) {
+    std::string fileName;
+    const ModulePathStatus status = readWholeFileName(
+        [module](char* buffer, DWORD size) {
+            return GetModuleFileNameA(static_cast<HMODULE>(const_cast<void*>(module)), buffer, size);
+        },
+        fileName);
+    // A name that is not whole is no path of the module: both stay empty.
+    if (status == ModulePathStatus::WHOLE) modulePathsFromFileName(fileName.data(), modulePath, moduleBasePath);
+    return status;
 }
 
 void modulePathsFromFileName(char* fileName, CStrPP& modulePath, CStrPP& moduleBasePath) {

@@ -16,6 +16,7 @@ CStrPP s_technicalDescription("1:17;5379,1,1");
 CStrPP s_buildTime("Tue Oct 20 20:43:20 2015");
 CStrPP s_moduleBasePath;
 CStrPP s_modulePath;
+ModulePathStatus s_modulePathStatus = ModulePathStatus::UNKNOWN;
 
 const std::uint16_t s_dataCategories[866] = {
 #define DD_ZERO_10 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -37,7 +38,7 @@ public:
     CAttributeCalcApp() : CWinApp(nullptr) {}
     ~CAttributeCalcApp() override {}
     BOOL InitInstance() override {
-        computeModulePaths(m_hInstance, s_modulePath, s_moduleBasePath);
+        s_modulePathStatus = computeModulePaths(m_hInstance, s_modulePath, s_moduleBasePath);
         return TRUE;
     }
 };

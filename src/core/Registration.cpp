@@ -18,6 +18,13 @@ LONG setDword(HKEY key, const char* name, DWORD value) {
 }  // namespace
 
 HRESULT registerModule() {
+    // A key that names no module, or a cut path of it, would send the host
+    // to a file that is not there: nothing is written.
+    switch (s_modulePathStatus) {
+    case ModulePathStatus::WHOLE: break;
+    case ModulePathStatus::TOO_LONG: return kPathTooLong;
+    case ModulePathStatus::UNKNOWN: return SELFREG_E_CLASS;
+    }
     HKEY root = nullptr;
     if (RegConnectRegistryA(nullptr, HKEY_LOCAL_MACHINE, &root) != ERROR_SUCCESS) return SELFREG_E_CLASS;
 

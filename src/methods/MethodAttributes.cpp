@@ -25,7 +25,11 @@ CDDObject* buildMethod(CAttributeCalculation& calc, int hostContext, CDDObject* 
     method->putLabel(CStrPP(record.label));
     if (record.help != nullptr) method->putHelp(CStrPP(record.help));
     IAttributeCalculation& calculation = calc;
-    method->putValidity(calculation.CalculateMethodValidity(hostContext, method));
+    const bool valid = calculation.CalculateMethodValidity(hostContext, method);
+    // A validity request that ended early has reported; this request ends
+    // with it.
+    calc.endIfANestedRequestEnded();
+    method->putValidity(valid);
     method->putAttributesAvailable(true);
     return method;
 }

@@ -8,6 +8,7 @@
 // host names in the method's first parameter; method_set_tab_entry_<N>
 // (the pre-read and pre-write action of trans1_tab_x_value_<N>) selects
 // pair N.
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -41,6 +42,48 @@ void reportBadParameter(CAttributeCalculation& calculation, const std::string& p
     calculation.reportError(CStrPP((":   0,  0 : " + problem + " (execute method_set_tab_entry)").c_str()));
 }
 
+// An optional sign and one digit or more, nothing else: "5", "-1", "+7".
+bool isIntegerLiteral(const std::string& text) {
+    const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    return text.size() > digits &&
+           std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A text of the host shown in a report: bytes that Windows-1252 prints stay,
+// controls, DEL and the five bytes that the code page leaves undefined
+// become \xHH.
+std::string shownText(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool printable = byte >= 0x20 && byte != 0x7F && byte != 0x81 && byte != 0x8D && byte != 0x8F &&
+                               byte != 0x90 && byte != 0x9D;
+        if (printable) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 15];
+        }
+    }
+    return shown;
+}
+
+// The pair number that a value gives: its int, read from a text only when
+// the text is an integer literal ("5"); any other text is bad input,
+// reported, and gives nothing.
+std::optional<int> pairFromValue(CAttributeCalculation& calculation, const CDDCommonVariant& value) {
+    if (value.kind() == CDDCommonVariant::STRING) {
+        const std::string text = value.getString().str();
+        if (!isIntegerLiteral(text)) {
+            reportBadParameter(calculation, "point index is not a number: " + shownText(text));
+            return std::nullopt;
+        }
+    }
+    return value.getInt();
+}
+
 // The pair number that the method's first parameter gives: with the empty
 // name the parameter's value, with any other name (a blank counts) the
 // current value of the variable whose identifier the value is.  Bad input
@@ -51,22 +94,23 @@ std::optional<int> pairFromParameter(CAttributeCalculation& calculation, int hos
         reportBadParameter(calculation, "no parameter");
         return std::nullopt;
     }
-    int pair = 0;
+    std::optional<int> pair;
     if (parameter->getName().Length() == 0) {
-        pair = parameter->getInt();
+        pair = pairFromValue(calculation, *parameter);
     } else {
         const int id = parameter->getInt();
         if (id < 1 || id > DD_OBJECT_COUNT || calculation.m_definitions[id]->getKind() != DD_KIND_VARIABLE) {
             reportBadParameter(calculation, "parameter names no variable: " + std::to_string(id));
             return std::nullopt;
         }
-        // The value is deleted as soon as its int is taken.
+        // The value is deleted as soon as its number is taken.
         CTempObjectList temps;
-        pair = calculation.readValueOf(hostContext, temps, calculation.m_definitions[id])->getInt();
+        pair = pairFromValue(calculation, *calculation.readValueOf(hostContext, temps, calculation.m_definitions[id]));
     }
+    if (!pair) return std::nullopt;
     // The body selects point pair + 1.
-    if (pair == INT_MAX) {
-        reportBadParameter(calculation, "point index out of range: " + std::to_string(pair));
+    if (*pair == INT_MAX) {
+        reportBadParameter(calculation, "point index out of range: " + std::to_string(*pair));
         return std::nullopt;
     }
     return pair;

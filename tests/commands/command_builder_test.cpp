@@ -246,7 +246,7 @@ TEST_F(CommandBuilder, HostFailureBeforeTheBlockPassesToTheCaller) {
         });
         EXPECT_THROW(defined.calc.CalculateAttributes(0, command.get()), std::runtime_error);
         defined.host.setCallHook(nullptr);
-        EXPECT_FALSE(command->hasAttributesAvailable());
+        EXPECT_FALSE(command->getAttributesAvailable());
         EXPECT_EQ(command->block(), nullptr);
         EXPECT_EQ(command->transactionSet(), nullptr);
         EXPECT_EQ(TrackedBlock::s_alive, 0);

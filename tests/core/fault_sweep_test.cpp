@@ -4,8 +4,13 @@
 // attribute request and of every validity request.  After each fault
 // nothing that the request allocated is left (allocations counted; the
 // sanitizer build's leak check sees the rest), the request ended as decided
-// (the exception passed to the host, or the null reported and answered as
-// for an unknown object), and the next request answers as a clean one.
+// (the exception passed to the host, or the null reported once and answered
+// as for an unknown object), an attribute request's object is not marked
+// available, and the next request answers as a clean one.  Attribute
+// requests are also swept on an object that a clean request has built
+// before, as a host may hand the same object again: the fault leaves it not
+// available, and a clean request on it afterwards builds it as on a fresh
+// one.
 //
 // Every host call of every request gets its fault.  So does every
 // allocation, except in the largest requests (more than 300 allocations:
@@ -13,8 +18,9 @@
 // instances are built again and again, and the output unit), where the
 // first 60, the last 60 and 60 spread between do, and in the definition pass
 // (some 20000), where the first, the last and a spread of 1000 each do; a
-// few representative large requests get every one.  Each sweep prints its
-// counts.
+// few representative large requests get every one.  On an object built
+// before, every host call gets its fault, and every fourth allocation of
+// those chosen.  Each sweep prints its counts.
 #include <gtest/gtest.h>
 
 #include "FailingAllocator.h"
@@ -114,6 +120,8 @@ struct Outcome {
     bool hostFault = false;  // a HostFault passed through the module
     bool badAlloc = false;   // a std::bad_alloc passed through the module
     std::string answer;      // what it answered, as text, when nothing passed
+    bool available = false;  // whether the object of an attribute request is marked available
+    std::string again;       // with an object built before: a clean request's answer on it afterwards
 };
 
 // What a sweep did, printed for the record.
@@ -121,14 +129,16 @@ struct Totals {
     long requests = 0;  // requests swept
     long points = 0;    // points that a fault could be placed at
     long faults = 0;    // runs with a fault placed
+    long again = 0;     // of them, on an object built before
     void add(const Totals& other) {
         requests += other.requests;
         points += other.points;
         faults += other.faults;
+        again += other.again;
     }
     void print(const char* what, Injected injected) const {
-        std::printf("%s, %s: %ld requests, %ld points, %ld faults placed\n", what, nameOf(injected).c_str(),
-                    requests, points, faults);
+        std::printf("%s, %s: %ld requests, %ld points, %ld faults placed (%ld on objects built before)\n", what,
+                    nameOf(injected).c_str(), requests, points, faults, again);
     }
 };
 
@@ -139,9 +149,11 @@ void expectEndedAsDecided(Injected injected, const Outcome& outcome, const Fault
     switch (injected) {
     case Injected::HOST_THROWS:
         EXPECT_TRUE(outcome.hostFault) << "the host's exception does not reach the host";
+        EXPECT_EQ(host.reports, reportsBefore) << "an exception is not reported";
         break;
     case Injected::ALLOCATION_FAILS:
         EXPECT_TRUE(outcome.badAlloc) << "the failed allocation does not reach the host";
+        EXPECT_EQ(host.reports, reportsBefore) << "an exception is not reported";
         break;
     case Injected::HOST_ANSWERS_NULL: {
         EXPECT_FALSE(outcome.hostFault || outcome.badAlloc);
@@ -181,8 +193,11 @@ struct Request {
     bool validity;  // its validity, or else its attributes
 };
 
-Outcome run(Defined& d, const Request& request, Injector* injector, long n) {
+// With `again`, the copy is one that a clean attribute request has built
+// before; a clean request on it after the run tells how it stands.
+Outcome run(Defined& d, const Request& request, Injector* injector, long n, bool again = false) {
     std::unique_ptr<CDDObject> object(d.host.object(request.id)->clone());
+    if (again) d.calc.CalculateAttributes(0, object.get());
     Outcome outcome;
     CDDObject* answered = nullptr;
     bool valid = false;
@@ -199,6 +214,11 @@ Outcome run(Defined& d, const Request& request, Injector* injector, long n) {
         outcome.badAlloc = true;
     }
     if (injector) injector->disarm();
+    outcome.available = object->getAttributesAvailable();
+    if (again) {
+        d.calc.CalculateAttributes(0, object.get());
+        outcome.again = ddhost::objectJson(*object).dump();
+    }
     if (outcome.hostFault || outcome.badAlloc) return outcome;
     if (request.validity)
         outcome.answer = valid ? "valid" : "not valid";
@@ -217,34 +237,56 @@ Totals sweep(Defined& d, Injected injected, const Request& request, bool all) {
 
     std::vector<long> chosen = all ? everyPoint(points) : choosePoints(points, 300, 60);
     chosen.push_back(points + 1);
-    long faults = 0;
-    for (long n : chosen) {
-        const long live = failing_allocator::live();
-        const long reports = d.host.reports;
+    Totals totals{1, points, 0, 0};
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+        const long n = chosen[i];
+        // On an object built before too: the attribute requests, at every
+        // host call and at every fourth allocation chosen.
+        const bool alsoAgain = !request.validity && (injected != Injected::ALLOCATION_FAILS || i % 4 == 0);
         bool placed = false;
-        {
-            const Outcome outcome = run(d, request, &injector, n);
-            placed = injected == Injected::ALLOCATION_FAILS ? outcome.badAlloc : d.host.placed();
-            EXPECT_EQ(placed, n <= points) << "point " << n << " of " << points;
-            if (!placed) {
-                EXPECT_EQ(outcome.answer, clean) << "a run without a fault";
-            } else {
-                // A null ends the request as for an unknown object: the
-                // object as it stands, or not valid.
-                expectEndedAsDecided(injected, outcome, d.host, reports, request.validity ? "not valid" : "");
-                EXPECT_NE(outcome.answer, "another object");
+        for (const bool again : {false, true}) {
+            if (again && (!placed || !alsoAgain)) continue;
+            const long live = failing_allocator::live();
+            const long reports = d.host.reports;
+            {
+                const Outcome outcome = run(d, request, &injector, n, again);
+                // A request on an object built before may allocate less (a
+                // text that fits where the earlier one stood): its points
+                // are its own.
+                placed = injected == Injected::ALLOCATION_FAILS ? outcome.badAlloc : d.host.placed();
+                if (!again) {
+                    EXPECT_EQ(placed, n <= points) << "point " << n << " of " << points;
+                }
+                if (!placed) {
+                    EXPECT_EQ(outcome.answer, clean) << "a run without a fault";
+                    EXPECT_TRUE(request.validity || outcome.available) << "a run without a fault";
+                } else {
+                    // A null ends the request as for an unknown object: the
+                    // object as it stands, or not valid.  Only a request that
+                    // completed leaves its object marked available.
+                    expectEndedAsDecided(injected, outcome, d.host, reports, request.validity ? "not valid" : "");
+                    EXPECT_NE(outcome.answer, "another object");
+                    EXPECT_FALSE(outcome.available) << (again ? "on an object built before" : "");
+                }
+                if (again) {
+                    EXPECT_EQ(outcome.again, clean) << "a clean request on the object after point " << n;
+                }
             }
+            EXPECT_EQ(failing_allocator::live(), live) << "point " << n << " leaves allocations behind";
+            if (placed) {
+                ++totals.faults;
+                if (again) ++totals.again;
+            }
+            if (::testing::Test::HasFailure()) break;
         }
-        EXPECT_EQ(failing_allocator::live(), live) << "point " << n << " leaves allocations behind";
-        if (!placed) break;
-        ++faults;
+        if (n > points) break;
         EXPECT_EQ(run(d, request, nullptr, 0).answer, clean) << "the request after point " << n;
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "object " << request.id << ", point " << n << " (" << d.host.placedAt() << ")";
             break;
         }
     }
-    return {1, points, faults};
+    return totals;
 }
 
 // Large requests whose every allocation gets its fault: member lookups with
@@ -293,6 +335,57 @@ TEST_P(FaultSweep, AttributesOfEveryOtherObject) {
 }
 
 TEST_P(FaultSweep, EveryValidity) { sweepObjects("validities", true, hasValidity); }
+
+// A host that keeps answering null once it has begun to, at every object it
+// is asked for from the first call of an operation on (the registry, the
+// current values, the instances, the members): every request ends at the
+// first null with one report, whatever requests the host made of the
+// module while it answered, and no attribute request leaves its object
+// marked available, on a fresh object or on one built before.
+TEST(KeptNull, EveryRequestEndsAtTheFirstNullWithOneReport) {
+    Defined d;
+    long requests = 0;
+    long ended = 0;
+    for (const char* operation :
+         {"getObjectRegistry", "getCurrentValue", "getBlockInstance", "getCollectionInstance", "getCollectionMember"}) {
+        SCOPED_TRACE(operation);
+        for (long id = 1; id <= DD_OBJECT_COUNT && !::testing::Test::HasFailure(); ++id) {
+            SCOPED_TRACE(kObjectTable[id].name);
+            const bool validity = hasValidity(kObjectTable[id].kind);
+            for (const Request request : {Request{id, false}, Request{id, true}}) {
+                if (request.validity && !validity) continue;
+                for (const bool again : {false, true}) {
+                    if (again && request.validity) continue;
+                    ++requests;
+                    const long live = failing_allocator::live();
+                    const long reports = d.host.reports;
+                    std::unique_ptr<CDDObject> object(d.host.object(id)->clone());
+                    if (again) d.calc.CalculateAttributes(0, object.get());
+                    d.host.arm(Fault::NULL_ANSWER, 1, operation, true);
+                    bool valid = false;
+                    if (request.validity)
+                        valid = askValidity(d.calc, object.get());
+                    else
+                        EXPECT_EQ(d.calc.CalculateAttributes(0, object.get()), object.get());
+                    d.host.disarm();
+                    if (!d.host.placed()) {
+                        EXPECT_EQ(d.host.reports, reports);
+                        continue;
+                    }
+                    ++ended;
+                    EXPECT_EQ(d.host.reports, reports + 1);
+                    EXPECT_EQ(d.host.lastReport, FaultHost::reportFor(operation));
+                    EXPECT_FALSE(valid);
+                    EXPECT_FALSE(!request.validity && object->getAttributesAvailable());
+                    object.reset();
+                    EXPECT_EQ(failing_allocator::live(), live);
+                }
+            }
+        }
+    }
+    std::printf("a host that keeps answering null: %ld requests, %ld ended\n", requests, ended);
+    EXPECT_GT(ended, 0);
+}
 
 // ---------------------------------------------------------------------------
 // The definition pass

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -206,7 +207,7 @@ TEST(HostNull, EndsTheRequestWithAReport) {
                 EXPECT_FALSE(askValidity(d.calc, object.get()));
             } else {
                 EXPECT_EQ(d.calc.CalculateAttributes(0, object.get()), object.get());
-                EXPECT_FALSE(object->hasAttributesAvailable());
+                EXPECT_FALSE(object->getAttributesAvailable());
             }
             d.host.disarm();
             EXPECT_TRUE(d.host.placed());
@@ -238,7 +239,94 @@ TEST(HostNull, TheObjectComesBackAsFarAsItWasBuilt) {
     EXPECT_EQ(offset->label()->str(), clean->label()->str());
     EXPECT_TRUE(clean->handling(DD_HANDLING_READ).has_value());
     EXPECT_FALSE(offset->handling(DD_HANDLING_READ).has_value());
-    EXPECT_FALSE(offset->hasAttributesAvailable());
+    EXPECT_FALSE(offset->getAttributesAvailable());
+}
+
+// ---------------------------------------------------------------------------
+// Requests nested in a request
+
+// A host that calculates what it hands out through the module (as the
+// reference host does) and answers null for one current value asked while
+// it answers a collection member: that nested request of its own reports
+// the null; every request around it ends where its answer comes back,
+// without a second report and without asking for anything more.
+class NullInsideAMemberHost : public FaultHost {
+public:
+    CDDObject* getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) override {
+        if (!failInside) ++asksAfter;
+        ++m_inside;
+        CDDObject* member = FaultHost::getCollectionMember(hostContext, collection, memberName);
+        --m_inside;
+        return member;
+    }
+    CDDCollection* getCollectionInstance(int hostContext, CDDDefinition* collection) override {
+        if (!failInside) ++asksAfter;
+        return FaultHost::getCollectionInstance(hostContext, collection);
+    }
+    CDDCommonVariant* getCurrentValue(int hostContext, CDDDefinition* variable) override {
+        if (m_inside > 0 && failInside) {
+            failInside = false;
+            return nullptr;
+        }
+        if (!failInside) ++asksAfter;
+        return FaultHost::getCurrentValue(hostContext, variable);
+    }
+    bool failInside = false;
+    int asksAfter = 0;  // values, instances and members asked for after the null
+
+private:
+    int m_inside = 0;
+};
+
+TEST(NestedRequest, ANestedNullEndsTheRequestItServesWithOneReport) {
+    DefinedModule<NullInsideAMemberHost> d;
+    // A unit relation and a menu whose member items stand for variables
+    // whose attributes read values.
+    for (long id : {ID_UNIT_RELATION_V0H0, ID_Tab_s_QN_v0}) {
+        SCOPED_TRACE(kObjectTable[id].name);
+        for (const bool builtBefore : {false, true}) {
+            const long live = failing_allocator::live();
+            {
+                auto object = d.copyOf(id);
+                if (builtBefore) d.calc.CalculateAttributes(0, object.get());
+                const long reports = d.host.reports;
+                d.host.failInside = true;
+                d.host.asksAfter = 0;
+                EXPECT_EQ(d.calc.CalculateAttributes(0, object.get()), object.get());
+                EXPECT_FALSE(d.host.failInside) << "the member's attributes read no value";
+                EXPECT_EQ(d.host.reports, reports + 1);
+                EXPECT_EQ(d.host.lastReport, ":   0,  0 : the host answered no current value");
+                EXPECT_EQ(d.host.asksAfter, 0) << "a request went on after the null";
+                EXPECT_FALSE(object->getAttributesAvailable());
+            }
+            EXPECT_EQ(failing_allocator::live(), live) << "the member that came back is freed";
+        }
+        auto again = d.copyOf(id);
+        d.calc.CalculateAttributes(0, again.get());
+        EXPECT_EQ(ddhost::objectJson(*again).dump(), cleanAnswer(id));
+    }
+}
+
+// A method's attribute request asks the method's validity of the module's
+// own interface; a null there ends the validity request, which reports it,
+// and the attribute request ends with it: no validity is put, nothing is
+// marked available, one report.
+TEST(NestedRequest, AMethodsValidityThatEndsEndsItsAttributeRequest) {
+    DefinedModule<FaultHost> d;
+    for (const bool builtBefore : {false, true}) {
+        auto method = d.copyOf<CDDMethod>(ID_meth_full_calibration_V0H2);
+        if (builtBefore) d.calc.CalculateAttributes(0, method.get());
+        const std::optional<bool> validityBefore = method->validity();
+        const long reports = d.host.reports;
+        d.host.arm(Fault::NULL_ANSWER, 1, "getCurrentValue");
+        EXPECT_EQ(d.calc.CalculateAttributes(0, method.get()), method.get());
+        d.host.disarm();
+        ASSERT_TRUE(d.host.placed());
+        EXPECT_EQ(d.host.reports, reports + 1);
+        EXPECT_EQ(d.host.lastReport, ":   0,  0 : the host answered no current value");
+        EXPECT_EQ(method->validity(), validityBefore) << "the builder went on after the validity request";
+        EXPECT_FALSE(method->getAttributesAvailable());
+    }
 }
 
 // A host without an error log hears no report: a request that meets a null

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "attrcalc/exports.h"
 #include "core/ModuleTexts.h"
@@ -84,6 +86,50 @@ TEST(Information, ModulePathIsTheLoadedFileAndBasePathDropsTheExtension) {
     const std::string base = info->GetModuleBasePath().str();
     const auto dot = exe.rfind('.');
     EXPECT_EQ(base, dot == std::string::npos ? exe : exe.substr(0, dot));
+}
+
+// The module's file name is read whole, through a buffer that doubles from
+// MAX_PATH until the name fits: a name that the system answers cut is never
+// taken.  A name beyond the longest path taken, or one that the system does
+// not give, leaves nothing.
+TEST(ModuleFileName, IsReadWholeOrNotAtAll) {
+    const struct {
+        long length;  // of the name that the system has; -1: none; -2: one that fits no buffer
+        ModulePathStatus status;
+        std::vector<DWORD> sizes;  // the buffer sizes asked with
+    } cases[] = {
+        {10, ModulePathStatus::WHOLE, {260}},
+        {259, ModulePathStatus::WHOLE, {260}},
+        {260, ModulePathStatus::WHOLE, {260, 520}},
+        {301, ModulePathStatus::WHOLE, {260, 520}},
+        {4095, ModulePathStatus::WHOLE, {260, 520, 1040, 2080, 4160}},
+        {32767, ModulePathStatus::WHOLE, {260, 520, 1040, 2080, 4160, 8320, 16640, 32768}},
+        {32768, ModulePathStatus::TOO_LONG, {260, 520, 1040, 2080, 4160, 8320, 16640, 32768}},
+        {-2, ModulePathStatus::TOO_LONG, {260, 520, 1040, 2080, 4160, 8320, 16640, 32768}},
+        {-1, ModulePathStatus::UNKNOWN, {260}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        std::string system;
+        for (long i = 0; i < c.length; ++i) system += static_cast<char>('a' + i % 26);
+        std::vector<DWORD> sizes;
+        // As GetModuleFileNameA answers.
+        const auto read = [&](char* buffer, DWORD size) -> DWORD {
+            sizes.push_back(size);
+            buffer[0] = '\0';
+            if (c.length == -1) return 0;
+            if (c.length == -2) return size;
+            const std::size_t written = std::min<std::size_t>(system.size(), size - 1);
+            system.copy(buffer, written);
+            buffer[written] = '\0';
+            return system.size() < size ? static_cast<DWORD>(written) : size;
+        };
+        std::string name = "left from before";
+        EXPECT_EQ(readWholeFileName(read, name), c.status);
+        EXPECT_EQ(name, c.status == ModulePathStatus::WHOLE ? system : "");
+        EXPECT_EQ(sizes, c.sizes);
+    }
+    EXPECT_EQ(s_modulePathStatus, ModulePathStatus::WHOLE) << "this executable's own path";
 }
 
 TEST(DataCategories, TableOf866WithIsOnlineAt4) {

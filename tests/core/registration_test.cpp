@@ -128,4 +128,28 @@ TEST_F(Registration, AFailedValueWriteStillWritesTheOthers) {
     EXPECT_TRUE(key->values.empty());
 }
 
+// A module that does not know its path whole registers nothing: neither a
+// key without the path nor one with a cut path.  A path too long for the
+// module answers the system's code for a file name that is too long.
+TEST_F(Registration, AModulePathThatIsNotWholeIsRefused) {
+    const ModulePathStatus loaded = s_modulePathStatus;
+    ASSERT_EQ(loaded, ModulePathStatus::WHOLE);
+    const struct {
+        ModulePathStatus status;
+        std::int32_t result;
+    } cases[] = {
+        {ModulePathStatus::TOO_LONG, static_cast<std::int32_t>(0x800700CEu)},
+        {ModulePathStatus::UNKNOWN, ATTRCALC_SELFREG_E_CLASS},
+    };
+    for (const auto& c : cases) {
+        s_modulePathStatus = c.status;
+        EXPECT_EQ(DllRegisterServer(), c.result);
+        EXPECT_EQ(findKey(winplat::registrySnapshot(), kBase), nullptr);
+        // Unregistering needs no path.
+        EXPECT_EQ(DllUnregisterServer(), 0);
+    }
+    s_modulePathStatus = loaded;
+    EXPECT_EQ(DllRegisterServer(), 0);
+}
+
 }  // namespace

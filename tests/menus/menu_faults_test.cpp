@@ -44,7 +44,7 @@ TEST(MenuFaults, BuildFreesEverythingWhereverAnAllocationFails) {
                     failed = true;
                 }
                 failNoAllocation();
-                EXPECT_EQ(menu->hasAttributesAvailable(), !failed) << "allocation " << n;
+                EXPECT_EQ(menu->getAttributesAvailable(), !failed) << "allocation " << n;
                 EXPECT_EQ(d.host.handedOut, 0) << "allocation " << n;
             }
             forgetCalls(d);

@@ -56,6 +56,9 @@ TEST(DdhostParameter, BadParametersShowAsErrorsOfARunThatNeverStarted) {
         {{}, ":   0,  0 : no parameter (execute method_set_tab_entry)"},
         {{"--parameter", "p=460"}, ":   0,  0 : parameter names no variable: 460 (execute method_set_tab_entry)"},
         {{"--parameter", "2147483647"}, ":   0,  0 : point index out of range: 2147483647 (execute method_set_tab_entry)"},
+        {{"--parameter", "abc"}, ":   0,  0 : point index is not a number: abc (execute method_set_tab_entry)"},
+        {{"--parameter", "p=372", "--set", "trans1_tab_entry=abc"},
+         ":   0,  0 : point index is not a number: abc (execute method_set_tab_entry)"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"582"};

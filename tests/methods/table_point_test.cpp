@@ -44,6 +44,8 @@ TEST_F(TablePoint, EverySelectionAssignsItsPointSendsItAndSaves) {
     for (int n = 0; n <= 30; ++n) cases.push_back({ID_method_set_tab_entry_0 + n, {}, n + 1});
     const long entryVariable = ID_trans1_tab_actual_number;  // a variable whose current value names the pair
     m.set("trans1_tab_actual_number", CDDCommonVariant(4));
+    const long textVariable = ID_trans1_tab_coordinate_number_loc;  // one whose current value is a text
+    m.set("trans1_tab_coordinate_number_loc", CDDCommonVariant("12"));
     const std::vector<Case> forms = {
         {ID_method_set_tab_entry, {parameter("", CDDCommonVariant(0))}, 1},
         {ID_method_set_tab_entry, {parameter("", CDDCommonVariant(30))}, 31},
@@ -55,9 +57,14 @@ TEST_F(TablePoint, EverySelectionAssignsItsPointSendsItAndSaves) {
         {ID_method_set_tab_entry, {parameter(" ", CDDCommonVariant(static_cast<int>(entryVariable)))}, 5},
         // Only the first parameter counts.
         {ID_method_set_tab_entry, {parameter("", CDDCommonVariant(2)), parameter("x", CDDCommonVariant(9999))}, 3},
+        // A text that is an integer literal is read as that number.
+        {ID_method_set_tab_entry, {parameter("", CDDCommonVariant("5"))}, 6},
+        {ID_method_set_tab_entry, {parameter("", CDDCommonVariant("-1"))}, 0},
+        {ID_method_set_tab_entry, {parameter("", CDDCommonVariant("+7"))}, 8},
+        {ID_method_set_tab_entry, {parameter("p", CDDCommonVariant(static_cast<int>(textVariable)))}, 13},
     };
     cases.insert(cases.end(), forms.begin(), forms.end());
-    ASSERT_EQ(cases.size(), 39u);
+    ASSERT_EQ(cases.size(), 43u);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.method) + " point " + std::to_string(c.point));
         m.script({});
@@ -100,9 +107,13 @@ TEST_F(TablePoint, TheNamedVariableIsReadBeforeTheRun) {
 }
 
 // Bad input from the host: reported with the position prefix, the run
-// answers -1 and no builtins object is made.
+// answers -1 and no builtins object is made.  A point number given as a
+// text that is not an integer literal is shown with its unprintable bytes
+// escaped.
 TEST_F(TablePoint, BadParametersAreReportedAndNothingRuns) {
     m.set("trans1_tab_entry", CDDCommonVariant(INT_MAX));
+    m.set("trans1_tab_coordinate_number_loc", CDDCommonVariant("abc"));
+    const int textVariable = ID_trans1_tab_coordinate_number_loc;
     const struct {
         std::vector<CDDNamedVariant> parameters;
         const char* problem;
@@ -119,6 +130,15 @@ TEST_F(TablePoint, BadParametersAreReportedAndNothingRuns) {
         {{parameter("", CDDCommonVariant(INT_MAX))}, "point index out of range: 2147483647"},
         {{parameter("p", CDDCommonVariant(static_cast<int>(ID_trans1_tab_entry)))},
          "point index out of range: 2147483647"},
+        {{parameter("", CDDCommonVariant("abc"))}, "point index is not a number: abc"},
+        {{parameter("p", CDDCommonVariant(textVariable))}, "point index is not a number: abc"},
+        {{parameter("", CDDCommonVariant(""))}, "point index is not a number: "},
+        {{parameter("", CDDCommonVariant("5x"))}, "point index is not a number: 5x"},
+        {{parameter("", CDDCommonVariant(" 5"))}, "point index is not a number:  5"},
+        {{parameter("", CDDCommonVariant("-"))}, "point index is not a number: -"},
+        {{parameter("", CDDCommonVariant("1.5"))}, "point index is not a number: 1.5"},
+        {{parameter("", CDDCommonVariant("a\x01\x7F\x81\x8D\x8F\x90\x9D\x80\xE9\tb"))},
+         "point index is not a number: a\\x01\\x7f\\x81\\x8d\\x8f\\x90\\x9d\x80\xE9\\x09b"},
         // The first parameter decides, whatever follows it.
         {{parameter("p", CDDCommonVariant(900)), parameter("", CDDCommonVariant(1))},
          "parameter names no variable: 900"},

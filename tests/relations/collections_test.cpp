@@ -339,7 +339,7 @@ TEST(MemberLookup, NoInstanceOrNoMemberObjectEndsTheRequestWithAReport) {
         auto unit = d.copyOf<CDDUnit>(ID_UNIT_RELATION_V0H1_level_lohi);
         EXPECT_EQ(d.calc.CalculateAttributes(0, unit.get()), unit.get());
         EXPECT_EQ(unit->reread(), nullptr);
-        EXPECT_FALSE(unit->hasAttributesAvailable());
+        EXPECT_FALSE(unit->getAttributesAvailable());
         ASSERT_EQ(d.host.errors().size(), before + 1);
         EXPECT_STREQ(d.host.errors().back().ptr(), c.report);
         EXPECT_EQ(TrackedCollection::s_alive, 0);

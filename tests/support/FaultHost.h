@@ -34,11 +34,13 @@ public:
     // From now on the calls of the fault's kind are counted (when `only` is
     // given, only the calls of that operation, or with that log line:
     // "getCurrentValue", "addObject 2"), and the `at`-th fails; at 0 they
-    // are only counted.
-    void arm(Fault fault, long at, std::string_view only = {}) {
+    // are only counted.  With `onward`, every call counted after the `at`-th
+    // fails as well, as a host that has lost something keeps failing.
+    void arm(Fault fault, long at, std::string_view only = {}, bool onward = false) {
         m_fault = fault;
         m_at = at;
         m_only = only;
+        m_onward = onward;
         m_counted = 0;
         m_placedAt.clear();
     }
@@ -48,7 +50,8 @@ public:
     // The calls counted since arm().
     long counted() const { return m_counted; }
     // The call that failed ("getCurrentValue 353", or the operation's name
-    // for a null answer), or empty while none has.
+    // for a null answer), the first one with `onward`, or empty while none
+    // has.
     const std::string& placedAt() const { return m_placedAt; }
     bool placed() const { return !m_placedAt.empty(); }
 
@@ -103,14 +106,16 @@ private:
     bool due(std::string_view call) {
         if (!m_only.empty() && call != m_only && call.substr(0, m_only.size() + 1) != std::string(m_only) + " ")
             return false;
-        if (++m_counted != m_at) return false;
-        m_placedAt.assign(call);
+        ++m_counted;
+        if (m_at == 0 || (m_onward ? m_counted < m_at : m_counted != m_at)) return false;
+        if (m_placedAt.empty()) m_placedAt.assign(call);
         return true;
     }
 
     Fault m_fault = Fault::THROW;
     long m_at = 0;
     std::string_view m_only;
+    bool m_onward = false;
     long m_counted = 0;
     std::string m_placedAt;
 };

@@ -366,9 +366,16 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
         {1093, "Ounce; 1 oz = 28.349523125 g  |de|Unze; 1 oz = 28,349523125 g  |fr|Once ; 1 oz = 28,349523125 g  "
                "|it|Oncia; 1 oz = 28,349523125 g  |es|Onza; 1 oz = 28,349523125 g"},
         {1120, "Newton; 1 N = 1 kg·m/s²"},
-        {1497, "Kilo cubic meter per second  |de|Tausend Kubikmeter pro Sekunde  "
-               "|fr|Milliers de mètres cubes par seconde  |it|Migliaia di metri cubi al secondo  "
-               "|es|Miles de metros cúbicos por segundo"},
+        // A prefixed unit cubed is the cube of the prefixed unit: one code
+        // of each prefix of the flow series.
+        {1495, "Cubic micrometer per second  |de|Kubikmikrometer pro Sekunde  |fr|Micromètre cube par seconde  "
+               "|it|Micrometro cubo al secondo  |es|Micrómetro cúbico por segundo"},
+        {1500, "Cubic millimeter per minute  |de|Kubikmillimeter pro Minute  |fr|Millimètre cube par minute  "
+               "|it|Millimetro cubo al minuto  |es|Milímetro cúbico por minuto"},
+        {1505, "Cubic kilometer per hour  |de|Kubikkilometer pro Stunde  |fr|Kilomètre cube par heure  "
+               "|it|Chilometro cubo all'ora  |es|Kilómetro cúbico por hora"},
+        {1510, "Cubic megameter per day  |de|Kubikmegameter pro Tag  |fr|Mégamètre cube par jour  "
+               "|it|Megametro cubo al giorno  |es|Megámetro cúbico por día"},
     };
     const std::vector<Entry> entries = entriesOf(*build());
     for (const auto& [code, help] : helps) {
@@ -376,6 +383,75 @@ TEST_F(OutputUnitTest, HelpsNameTheUnitsOfTheCodeList) {
         ASSERT_NE(at, nullptr);
         EXPECT_EQ(at->help, help) << code;
     }
+}
+
+// The prefixed meter of each prefix letter, by language.
+struct PrefixedMeter {
+    char letter;
+    const char* en;
+    const char* de;
+    const char* fr;
+    const char* it;
+    const char* es;
+};
+const PrefixedMeter kPrefixedMeters[] = {
+    {'\xB5', "micrometer", "mikrometer", "micromètre", "micrometro", "micrómetro"},
+    {'m', "millimeter", "millimeter", "millimètre", "millimetro", "milímetro"},
+    {'c', "centimeter", "zentimeter", "centimètre", "centimetro", "centímetro"},
+    {'d', "decimeter", "dezimeter", "décimètre", "decimetro", "decímetro"},
+    {'k', "kilometer", "kilometer", "kilomètre", "chilometro", "kilómetro"},
+    {'M', "megameter", "megameter", "mégamètre", "megametro", "megámetro"},
+};
+
+// Whether a help section of `language` names the cube of the prefixed
+// meter: "Cubic millimeter", "Kubikmillimeter", "Millimètre cube",
+// "Millimetro cubo", "Milímetro cúbico" (either initial; Spanish may be
+// plural).
+bool namesTheCube(const std::string& text, const PrefixedMeter& p, const std::string& language) {
+    const auto has = [&text](const std::string& name) { return text.find(name) != std::string::npos; };
+    if (language == "en") return has(std::string("Cubic ") + p.en) || has(std::string("cubic ") + p.en);
+    if (language == "de") return has(std::string("Kubik") + p.de);
+    const std::string name = language == "fr" ? p.fr : language == "it" ? p.it : p.es;
+    const std::string capital = static_cast<char>(name[0] - 'a' + 'A') + name.substr(1);
+    const char* cube = language == "fr" ? " cube" : language == "it" ? " cubo" : " cúbico";
+    for (const std::string& n : {capital, name})
+        if (has(n + cube) || (language == "es" && has(n + "s" + cube))) return true;
+    return false;
+}
+
+// The next prefixed meter cubed in `symbol` from `from` on, at the start or
+// after a '/' or '-' ("mm³", "kg/dm³", "µm³/min "); null when there is none
+// more.
+const PrefixedMeter* prefixedCube(const std::string& symbol, std::size_t& from) {
+    for (std::size_t at = symbol.find("m\xB3", from); at != std::string::npos; at = symbol.find("m\xB3", at + 1)) {
+        from = at + 1;
+        if (at == 0 || (at >= 2 && symbol[at - 2] != '/' && symbol[at - 2] != '-')) continue;
+        for (const PrefixedMeter& p : kPrefixedMeters)
+            if (p.letter == symbol[at - 1]) return &p;
+    }
+    return nullptr;
+}
+
+// A prefixed unit cubed is the cube of the prefixed unit, as SI reads it
+// ("mm³" is a cubic millimeter, not a thousandth of a cubic meter), over
+// every symbol that holds a prefixed cubic meter, in each section of its
+// help (one code of each prefix is pinned above).
+TEST_F(OutputUnitTest, APrefixedUnitCubedIsNamedAsTheCubeOfThePrefixedUnit) {
+    int cubes = 0;
+    for (const Entry& e : entriesOf(*build())) {
+        std::size_t from = 0;
+        while (const PrefixedMeter* p = prefixedCube(e.description, from)) {
+            std::vector<std::pair<std::string, std::string>> sections;
+            ASSERT_TRUE(sectionsOf(e.help, sections)) << e.value;
+            for (const auto& [language, text] : sections)
+                EXPECT_TRUE(namesTheCube(text, *p, language))
+                    << e.value << " " << e.description << ", " << language << ": " << text;
+            ++cubes;
+        }
+    }
+    // The volumes 1035 to 1037, two densities, two charge densities, two
+    // molar volumes, one concentration and the 20 flows of 1495 to 1514.
+    EXPECT_EQ(cubes, 30);
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,7 @@ int failEveryAllocation(vartest::Defined& d, long id, Build build) {
             }
             failNoAllocation();
             if (failed) {
-                EXPECT_FALSE(variable->hasAttributesAvailable()) << "allocation " << n;
+                EXPECT_FALSE(variable->getAttributesAvailable()) << "allocation " << n;
             } else {
                 EXPECT_TRUE(variable->getAttributesAvailable());
             }

@@ -3,17 +3,24 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "win/winapi.h"
 
 namespace {
 
-// Real path of the loaded file containing `address`, or "" when unknown.
-std::string loadedFilePath(const void* address) {
+// The real path of the loaded file containing `address`.
+struct LoadedFile {
+    std::string path;      // empty when the file is not known
+    bool tooLong = false;  // the file is known, but its real path is longer than the system resolves
+};
+
+LoadedFile loadedFile(const void* address) {
     const char* file = "/proc/self/exe";
     if (address != nullptr) {
         Dl_info info{};
@@ -25,17 +32,22 @@ std::string loadedFilePath(const void* address) {
         if (map->l_name != nullptr && map->l_name[0] != '\0') file = map->l_name;
     }
     char* resolved = realpath(file, nullptr);
-    if (resolved == nullptr) return {};
+    if (resolved == nullptr) return {std::string(), errno == ENAMETOOLONG};
     std::string path(resolved);
     std::free(resolved);
-    return path;
+    return {std::move(path), false};
 }
 
 }  // namespace
 
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
     if (buffer == nullptr || size == 0) return 0;
-    const std::string path = loadedFilePath(module);
+    const LoadedFile file = loadedFile(module);
+    if (file.tooLong) {
+        buffer[0] = '\0';
+        return size;
+    }
+    const std::string& path = file.path;
     if (path.empty()) {
         buffer[0] = '\0';
         return 0;

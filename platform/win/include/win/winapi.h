@@ -106,8 +106,11 @@ struct WIN32_FIND_DATAA {
 // contains the address `module` into `buffer`; a null `module` means the
 // main executable. Returns the number of characters written without the
 // terminating zero. When the path does not fit, writes size-1 characters
-// and a zero and returns `size`. Returns 0 when the address belongs to no
-// loaded file, the path cannot be resolved, or buffer/size are null/0.
+// and a zero and returns `size`. A real path longer than the system
+// resolves (PATH_MAX) fits no buffer: writes only the zero and returns
+// `size`, whatever the size. Returns 0 when the address belongs to no
+// loaded file, the path cannot be resolved otherwise, or buffer/size are
+// null/0.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
 // ---------------------------------------------------------- file search
