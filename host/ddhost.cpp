@@ -346,6 +346,17 @@ void printKey(const winplat::RegistryKey& key, const std::string& indent) {
     }
 }
 
+// What a registration result other than 0 means.
+std::string registrationFailure(std::int32_t result, bool registering) {
+    if (result == ATTRCALC_E_PATH_TOO_LONG) return "the module's path is too long to be registered whole";
+    if (result == ATTRCALC_SELFREG_E_CLASS)
+        return registering ? "the module could not write its key (or does not know its own path)"
+                           : "the module could not delete its key";
+    char code[32];
+    std::snprintf(code, sizeof code, "error 0x%08" PRIX32, static_cast<std::uint32_t>(result));
+    return code;
+}
+
 int runRegistration(const std::string& modulePath, const std::string& registryFile, bool registering) {
     std::string error;
     // Runs on one file take turns: each loads, changes and saves in one go.
@@ -375,7 +386,10 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
         throw std::runtime_error("cannot write registry file " + error);
     // The registration is in place; only its durability is in doubt.
     if (!warning.empty()) printMessage("warning: registry file saved, but a crash may still lose it: " + warning);
-    return result == 0 ? 0 : kExitFailure;
+    if (result == 0) return 0;
+    printMessage(std::string(registering ? "DllRegisterServer" : "DllUnregisterServer") +
+                 " failed: " + registrationFailure(result, registering));
+    return kExitFailure;
 }
 
 // Output ------------------------------------------------------------------------------------

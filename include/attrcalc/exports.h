@@ -252,9 +252,9 @@ extern "C" {
 // [3] Creates the module's registry key with its values.  0 on success, a
 // non-zero error code (0x80040201) when the registry cannot be written.
 // The key names the module's whole path: when the module cannot know it
-// whole, nothing is written and the answer is 0x800700CE (the system's
-// error for a file name that is too long) or, with no path at all,
-// 0x80040201.
+// whole, nothing is written and the answer is ATTRCALC_E_PATH_TOO_LONG
+// (0x800700CE, the system's error for a file name that is too long) or,
+// with no path at all, 0x80040201.
 std::int32_t DllRegisterServer(void);
 // [4] Deletes the module's registry key.  0 on success (also when the key
 // does not exist), 0x80040201 when the registry cannot be reached.
@@ -279,3 +279,6 @@ using PFN_GetInformation = IDeviceInformation* (*)(void);
 
 // 0x80040201: the module could not register or unregister itself.
 constexpr std::int32_t ATTRCALC_SELFREG_E_CLASS = static_cast<std::int32_t>(0x80040201u);
+// 0x800700CE: the module's path is too long to be known whole, so it did not
+// register itself (error 206, a file name too long, as a result code).
+constexpr std::int32_t ATTRCALC_E_PATH_TOO_LONG = static_cast<std::int32_t>(0x800700CEu);

@@ -1,13 +1,14 @@
 // Registration and unregistration of the module's registry key.
 #pragma once
 
+#include "attrcalc/exports.h"
 #include "win/winapi.h"
 
 // The result of a registration refused because the module's path is longer
-// than any path the module takes (ModuleTexts.h), with the system's own
-// error code for a file name that is too long (0x800700CE: error 206,
+// than any path the module takes (ModuleTexts.h): the system's own error
+// code for a file name that is too long (error 206,
 // ERROR_FILENAME_EXCED_RANGE, as an HRESULT of the system's errors).
-constexpr HRESULT kPathTooLong = static_cast<HRESULT>(0x800700CEu);
+constexpr HRESULT kPathTooLong = ATTRCALC_E_PATH_TOO_LONG;
 
 // S_OK on success.  kPathTooLong when the module's path is too long to be
 // known whole, SELFREG_E_CLASS when it is not known at all; either writes

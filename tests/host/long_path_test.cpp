@@ -120,6 +120,9 @@ TEST(LongModulePath, AModuleDeeperThanTheSystemResolvesRefusesToRegister) {
     EXPECT_EQ(lineOf(registered.out, "DllRegisterServer: "), "DllRegisterServer: 0x800700CE");
     EXPECT_NE(lineOf(registered.out, "HKEY_LOCAL_MACHINE\\"), "");
     EXPECT_NE(registered.out.find(": no such key"), std::string::npos) << registered.out;
+    EXPECT_NE(registered.err.find("ddhost: DllRegisterServer failed: the module's path is too long"),
+              std::string::npos)
+        << registered.err;
 }
 
 }  // namespace
