@@ -119,8 +119,9 @@
 //   run, which the module sets to -2 when the run was aborted.  It answers
 //   -1 when the method cannot run: an identifier that is not a method's
 //   (reported; a negative one without a report), no builtins object, or
-//   input that the method cannot use (a named parameter that it needs, the
-//   module's setting), each reported.  A method's arguments from the host
+//   input that the method cannot use (a named parameter that it needs, a
+//   current value that it needs as a number, the module's setting), each
+//   reported.  A method's arguments from the host
 //   are the named parameters of the method object's definition
 //   (getNamedParameters); only method_set_tab_entry reads one, the first.
 // - A null object is answered like an identifier out of range: an attribute
