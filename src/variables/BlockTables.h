@@ -285,7 +285,8 @@ inline constexpr DDVariableRecord kBlockAlertKey = {
 // The modes of the physical and the function block: AUTO (8) as default,
 // so that the index is 0.  Each block adds the modes that it offers as runs
 // over the block modes (withModes); the enumerated modes take them as
-// enumerators, the permitted mode as bits.
+// enumerators, the permitted mode as bits.  The transducer block makes its
+// modes from these, without the default.
 inline constexpr DDVariableRecord kBlockTargetMode = {
     .type = DD_TYPE_ENUMERATED,
     .size = 1,
@@ -338,6 +339,9 @@ constexpr DDVariableRecord withModes(DDVariableRecord record, const DDValueRun (
     record.runCount = static_cast<std::uint8_t>(N);
     return record;
 }
+
+// All five block modes, as one run.
+inline constexpr DDValueRun kAllBlockModes[] = {{kBlockModes, ddCount(kBlockModes)}};
 
 // The alarm summary of the physical and the transducer block: no alarm and
 // parameter modification, default 0; each alarm sum adds its own texts

@@ -230,12 +230,10 @@ constexpr DDVariableRecord kVariable_phys_strategy = kBlockStrategy;
 constexpr DDVariableRecord kVariable_phys_alert_key = kBlockAlertKey;
 
 // Modes: all five block modes.
-constexpr DDValueRun kModes[] = {{kBlockModes, ddCount(kBlockModes)}};
-
-constexpr DDVariableRecord kVariable_phys_target_mode = withModes(kBlockTargetMode, kModes);
-constexpr DDVariableRecord kVariable_phys_actual_mode = withModes(kBlockActualMode, kModes);
-constexpr DDVariableRecord kVariable_phys_permitted_mode = withModes(kBlockPermittedMode, kModes);
-constexpr DDVariableRecord kVariable_phys_normal_mode = withModes(kBlockNormalMode, kModes);
+constexpr DDVariableRecord kVariable_phys_target_mode = withModes(kBlockTargetMode, kAllBlockModes);
+constexpr DDVariableRecord kVariable_phys_actual_mode = withModes(kBlockActualMode, kAllBlockModes);
+constexpr DDVariableRecord kVariable_phys_permitted_mode = withModes(kBlockPermittedMode, kAllBlockModes);
+constexpr DDVariableRecord kVariable_phys_normal_mode = withModes(kBlockNormalMode, kAllBlockModes);
 
 // Alarm summary.
 constexpr DDVariableRecord kVariable_phys_current_state_alarm_sum =

@@ -127,53 +127,19 @@ constexpr DDVariableRecord kVariable_trans1_alert_key = kBlockAlertKey;
 // largest code, O/S (128).  Target and normal mode take them as
 // enumerators, actual and permitted mode as bits.
 // ---------------------------------------------------------------------------
-constexpr DDVariableRecord kVariable_trans1_target_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ_WRITE,
-    .label = kTargetModeLabel,
-    .help = kTargetModeHelp,
-    .maxIndex = 128,
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
+constexpr DDVariableRecord transducerMode(DDVariableRecord record, enumDDVariableType type) {
+    record = withModes(record, kAllBlockModes);
+    record.type = type;
+    record.maxIndex = 128;
+    record.defaultValue = {};
+    return record;
+}
 
-constexpr DDVariableRecord kVariable_trans1_actual_mode = {
-    .type = DD_TYPE_BIT_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_DYNAMIC | DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kActualModeLabel,
-    .help = kActualModeHelp,
-    .maxIndex = 128,
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
-
-constexpr DDVariableRecord kVariable_trans1_permitted_mode = {
-    .type = DD_TYPE_BIT_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kPermittedModeLabel,
-    .help = kPermittedModeHelp,
-    .maxIndex = 128,
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
-
-constexpr DDVariableRecord kVariable_trans1_normal_mode = {
-    .type = DD_TYPE_ENUMERATED,
-    .size = 1,
-    .classMask = DD_MASK_CONTAINED,
-    .handling = DDHandling::READ,
-    .label = kNormalModeLabel,
-    .help = kNormalModeHelp,
-    .maxIndex = 128,
-    .entries = kBlockModes,
-    .entryCount = ddCount(kBlockModes),
-};
+constexpr DDVariableRecord kVariable_trans1_target_mode = transducerMode(kBlockTargetMode, DD_TYPE_ENUMERATED);
+constexpr DDVariableRecord kVariable_trans1_actual_mode = transducerMode(kBlockActualMode, DD_TYPE_BIT_ENUMERATED);
+constexpr DDVariableRecord kVariable_trans1_permitted_mode =
+    transducerMode(kBlockPermittedMode, DD_TYPE_BIT_ENUMERATED);
+constexpr DDVariableRecord kVariable_trans1_normal_mode = transducerMode(kBlockNormalMode, DD_TYPE_ENUMERATED);
 
 // ---------------------------------------------------------------------------
 // Alarm summary
