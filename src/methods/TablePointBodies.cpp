@@ -14,6 +14,7 @@
 #include <string>
 
 #include "methods/SharedStatements.h"
+#include "win/text.h"
 
 namespace {
 
@@ -49,27 +50,6 @@ bool isIntegerLiteral(const std::string& text) {
            std::all_of(text.begin() + digits, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A text of the host shown in a report: bytes that Windows-1252 prints stay,
-// controls, DEL and the five bytes that the code page leaves undefined
-// become \xHH.
-std::string shownText(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool printable = byte >= 0x20 && byte != 0x7F && byte != 0x81 && byte != 0x8D && byte != 0x8F &&
-                               byte != 0x90 && byte != 0x9D;
-        if (printable) {
-            shown += c;
-        } else {
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 15];
-        }
-    }
-    return shown;
-}
-
 // The pair number that a value gives: its int, read from a text only when
 // the text is an integer literal ("5"); any other text is bad input,
 // reported, and gives nothing.
@@ -77,7 +57,7 @@ std::optional<int> pairFromValue(CAttributeCalculation& calculation, const CDDCo
     if (value.kind() == CDDCommonVariant::STRING) {
         const std::string text = value.getString().str();
         if (!isIntegerLiteral(text)) {
-            reportBadParameter(calculation, "point index is not a number: " + shownText(text));
+            reportBadParameter(calculation, "point index is not a number: " + winplat::escapeUnprintableCp1252(text));
             return std::nullopt;
         }
     }

@@ -38,6 +38,14 @@ std::size_t printableUtf8(std::string_view s) {
     return code >= 0xA0 ? length : 0;
 }
 
+// Appends `c` as \xhh.
+void appendEscaped(std::string& out, unsigned char c) {
+    static const char kHex[] = "0123456789abcdef";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 15];
+}
+
 }  // namespace
 
 namespace winplat {
@@ -46,7 +54,6 @@ namespace winplat {
 // bytes after it are looked at afresh, so each byte of a sequence that is
 // not printable is escaped as well.
 std::string escapeUnprintable(std::string_view utf8) {
-    static const char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
@@ -58,11 +65,24 @@ std::string escapeUnprintable(std::string_view utf8) {
             out.append(utf8.substr(i, length));
             i += length;
         } else {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            appendEscaped(out, c);
             ++i;
         }
+    }
+    return out;
+}
+
+std::string escapeUnprintableCp1252(std::string_view cp1252) {
+    std::string out;
+    out.reserve(cp1252.size());
+    for (const char ch : cp1252) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool printable =
+            c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+        if (printable)
+            out += ch;
+        else
+            appendEscaped(out, c);
     }
     return out;
 }

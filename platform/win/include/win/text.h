@@ -15,6 +15,11 @@ namespace winplat {
 // back unchanged, so escaping twice changes nothing.
 std::string escapeUnprintable(std::string_view utf8);
 
+// The same for Windows-1252 text: every byte that the code page prints
+// stays as it is (0x80 to 0xFF included), controls, DEL and the five bytes
+// that it leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become \xHH.
+std::string escapeUnprintableCp1252(std::string_view cp1252);
+
 // What a file of type `mode` (a stat st_mode) that is not a regular file
 // is, for a message: "is a directory", "not a regular file (a FIFO)", "not
 // a regular file (a character device)" and so on.
