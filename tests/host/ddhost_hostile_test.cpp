@@ -15,18 +15,19 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../support/TestFiles.h"
 #include "RunCommand.h"
 #include "win/registry.h"
 
 namespace {
 
 using hosttest::run;
+using testsupport::readFile;
+using testsupport::writeFile;
 using Names = std::vector<std::string>;
 
 const std::string kFake = FAKE_MODULE_PATH;
@@ -51,17 +52,6 @@ std::vector<std::string> limited(const std::string& limit, const std::vector<std
     std::vector<std::string> all{"sh", "-c", "ulimit " + limit + " && exec \"$@\"", "sh"};
     all.insert(all.end(), args.begin(), args.end());
     return all;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 // A registry file of about `bytes` bytes: values of 256 KiB below one key.
@@ -93,11 +83,7 @@ protected:
     std::string path(const std::string& name) const { return m_dir + "/" + name; }
 
     Names folder(const std::string& name = "") const {
-        Names names;
-        for (const auto& entry : std::filesystem::directory_iterator(name.empty() ? m_dir : path(name)))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return testsupport::folderNames(name.empty() ? m_dir : path(name));
     }
 
     // Whether the folder holds a temporary file; waits up to 10 s for one

@@ -13,11 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../support/TestFiles.h"
 #include "win/registry.h"
 #include "win/winapi.h"
 
@@ -104,16 +103,8 @@ protected:
         EXPECT_EQ(RegSetValueExA(key, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size())),
                   ERROR_SUCCESS);
     }
-    static void writeFile(const std::string& path, const std::string& text) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-    static std::string readFile(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static void writeFile(const std::string& path, const std::string& text) { testsupport::writeFile(path, text); }
+    static std::string readFile(const std::string& path) { return testsupport::readFile(path); }
     void writeFile(const std::string& text) const { writeFile(file_, text); }
     std::string readFile() const { return readFile(file_); }
 
@@ -126,13 +117,7 @@ protected:
     }
 
     // The names in the test's folder, sorted.
-    std::vector<std::string> folder() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> folder() const { return testsupport::folderNames(dir_); }
 
     std::string dir_;
     std::string file_;
