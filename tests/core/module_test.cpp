@@ -21,10 +21,8 @@ namespace {
 
 const std::string kModule = ATTRCALC_MODULE_PATH;
 
-struct CalculationDeleter {
-    void operator()(IAttributeCalculation* c) const { delete c; }
-};
-using Calculation = std::unique_ptr<IAttributeCalculation, CalculationDeleter>;
+// Deleted through its virtual destructor, as the host owns it.
+using Calculation = std::unique_ptr<IAttributeCalculation>;
 
 // The kinds in the order in which they are defined.
 const enumDDObjectKind kDefinitionOrder[] = {DD_KIND_BLOCK,   DD_KIND_VARIABLE,   DD_KIND_COMMAND,

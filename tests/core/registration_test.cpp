@@ -138,7 +138,7 @@ TEST_F(Registration, AModulePathThatIsNotWholeIsRefused) {
         ModulePathStatus status;
         std::int32_t result;
     } cases[] = {
-        {ModulePathStatus::TOO_LONG, static_cast<std::int32_t>(0x800700CEu)},
+        {ModulePathStatus::TOO_LONG, ATTRCALC_E_PATH_TOO_LONG},
         {ModulePathStatus::UNKNOWN, ATTRCALC_SELFREG_E_CLASS},
     };
     for (const auto& c : cases) {

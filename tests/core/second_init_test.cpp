@@ -15,10 +15,8 @@ namespace {
 
 const std::string kModule = ATTRCALC_MODULE_PATH;
 
-struct CalculationDeleter {
-    void operator()(IAttributeCalculation* c) const { delete c; }
-};
-using Calculation = std::unique_ptr<IAttributeCalculation, CalculationDeleter>;
+// Deleted through its virtual destructor, as the host owns it.
+using Calculation = std::unique_ptr<IAttributeCalculation>;
 
 constexpr long kLevelOffset = 359;   // reads current values
 constexpr long kCommand = 2;         // asks for its block's instance
