@@ -15,9 +15,6 @@ std::string text(const CStrPP& s) { return cp1252ToUtf8(s.str()); }
 
 std::string name(const CDDDefinition& d) { return text(d.name()); }
 
-// A name in text output: bytes that are not printable are escaped.
-std::string shown(const std::string& name) { return escapeUnprintable(name); }
-
 // A number for JSON: non-finite values, which JSON cannot hold, as the
 // texts "Infinity", "-Infinity" and "NaN".
 Json number(double v) {
@@ -292,7 +289,7 @@ bool isValue(const Json& j) {
 }
 
 std::string scalarText(const Json& j, bool asText) {
-    if (j.is_string()) return asText ? quoted(j.get<std::string>()) : shown(j.get<std::string>());
+    if (j.is_string()) return asText ? quoted(j.get<std::string>()) : escapeUnprintable(j.get<std::string>());
     return jsonText(j);
 }
 
@@ -413,14 +410,17 @@ Json callJson(const BuiltinCall& call) {
 std::string callMemberText(const std::string& key, const Json& value) {
     std::string out = key + "=";
     if (isValue(value)) return out + valueText(value);
-    if (value.is_string()) return out + (key == "text" || key == "options" ? quoted(value.get<std::string>())
-                                                                           : shown(value.get<std::string>()));
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        return out + (key == "text" || key == "options" ? quoted(text) : escapeUnprintable(text));
+    }
     if (value.is_array()) {
         out += "[";
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& e = value[i];
             out += i ? ", " : "";
-            out += e.is_object() ? shown(e["name"].get<std::string>()) + " " + valueText(e["value"]) : jsonText(e);
+            out += e.is_object() ? escapeUnprintable(e["name"].get<std::string>()) + " " + valueText(e["value"])
+                                 : jsonText(e);
         }
         return out + "]";
     }
@@ -430,17 +430,17 @@ std::string callMemberText(const std::string& key, const Json& value) {
 void writtenText(std::string& out, const char* title, const Json& values) {
     out += std::string(title) + ":" + (values.empty() ? " (none)" : "") + "\n";
     for (auto it = values.begin(); it != values.end(); ++it)
-        out += "  " + shown(it.key()) + ": " + valueText(it.value()) + "\n";
+        out += "  " + escapeUnprintable(it.key()) + ": " + valueText(it.value()) + "\n";
 }
 
 void listText(std::string& out, const char* title, const std::vector<TransactionVariables>& entries) {
     out += std::string(title) + ":\n";
     for (const auto& entry : entries) {
-        out += "  " + shown(name(entry.transaction.getCommand())) + " (transaction " +
+        out += "  " + escapeUnprintable(name(entry.transaction.getCommand())) + " (transaction " +
                std::to_string(entry.transaction.getTransaction()) + "):";
         if (entry.variables.empty()) out += " (none)";
         for (std::size_t i = 0; i < entry.variables.size(); ++i)
-            out += (i ? ", " : " ") + shown(name(entry.variables[i]));
+            out += (i ? ", " : " ") + escapeUnprintable(name(entry.variables[i]));
         out += "\n";
     }
 }
@@ -530,7 +530,8 @@ Json registrationsJson(const RefHost& host) {
 std::string objectText(const CDDObject& object, std::optional<bool> valid) {
     Json j = objectJson(object, valid);
     std::string out =
-        j["id"].dump() + " " + shown(j["name"].get<std::string>()) + " (" + j["kind"].get<std::string>() + ")\n";
+        j["id"].dump() + " " + escapeUnprintable(j["name"].get<std::string>()) + " (" + j["kind"].get<std::string>() +
+        ")\n";
     j.erase("id");
     j.erase("name");
     j.erase("kind");
@@ -544,10 +545,10 @@ std::string registrationsText(const RefHost& host) {
     listText(out, "reply variables", host.replyVariables());
     out += "dependent relations:\n";
     for (const auto& entry : host.dependentRelations()) {
-        out += "  " + shown(name(entry.item)) + ":";
+        out += "  " + escapeUnprintable(name(entry.item)) + ":";
         if (entry.relations.empty()) out += " (none)";
         for (std::size_t i = 0; i < entry.relations.size(); ++i)
-            out += (i ? ", " : " ") + shown(name(entry.relations[i]));
+            out += (i ? ", " : " ") + escapeUnprintable(name(entry.relations[i]));
         out += "\n";
     }
     return out;
@@ -578,7 +579,7 @@ Json runReportJson(const MethodRunReport& report) {
 
 std::string runReportText(const MethodRunReport& report) {
     const Json j = runReportJson(report);
-    std::string out = "method " + shown(j["method"].get<std::string>()) + " (" + j["id"].dump() + ")\n";
+    std::string out = "method " + escapeUnprintable(j["method"].get<std::string>()) + " (" + j["id"].dump() + ")\n";
     out += "result: " + j["result"].dump() + "\n";
     out += "calls:" + std::string(j["calls"].empty() ? " (none)" : "") + "\n";
     for (const Json& call : j["calls"]) {
@@ -590,7 +591,7 @@ std::string runReportText(const MethodRunReport& report) {
     writtenText(out, "assigned", j["assigned"]);
     writtenText(out, "device", j["device"]);
     out += "abort methods:";
-    for (const Json& method : j["abortMethods"]) out += " " + shown(method.get<std::string>());
+    for (const Json& method : j["abortMethods"]) out += " " + escapeUnprintable(method.get<std::string>());
     out += std::string(j["abortMethods"].empty() ? " (none)" : "") + "\n";
     out += "errors:" + std::string(j["errors"].empty() ? " (none)" : "") + "\n";
     for (const Json& error : j["errors"]) out += "  " + quoted(error.get<std::string>()) + "\n";
@@ -669,7 +670,7 @@ std::string informationText(const Json& info) {
                 out += "  ";
                 for (std::size_t start = 0; start <= fields.size();) {
                     const auto tab = std::min(fields.find('\t', start), fields.size());
-                    out += (start == 0 ? "" : "\t") + shown(fields.substr(start, tab - start));
+                    out += (start == 0 ? "" : "\t") + escapeUnprintable(fields.substr(start, tab - start));
                     start = tab + 1;
                 }
                 out += "\n";
