@@ -72,7 +72,11 @@ struct RegistryValue {
     DWORD type = REG_NONE;
     std::vector<BYTE> data;
 
-    bool operator==(const RegistryValue&) const = default;
+    // Written out, so that the header stays C++17.
+    friend bool operator==(const RegistryValue& a, const RegistryValue& b) {
+        return a.name == b.name && a.type == b.type && a.data == b.data;
+    }
+    friend bool operator!=(const RegistryValue& a, const RegistryValue& b) { return !(a == b); }
 };
 
 struct RegistryKey {
@@ -80,7 +84,10 @@ struct RegistryKey {
     std::vector<RegistryValue> values;  // in the order first written
     std::vector<RegistryKey> subkeys;   // sorted by name, ignoring ASCII case
 
-    bool operator==(const RegistryKey&) const = default;
+    friend bool operator==(const RegistryKey& a, const RegistryKey& b) {
+        return a.name == b.name && a.values == b.values && a.subkeys == b.subkeys;
+    }
+    friend bool operator!=(const RegistryKey& a, const RegistryKey& b) { return !(a == b); }
 };
 
 // The whole registry as a tree: an unnamed top whose subkeys are the four
