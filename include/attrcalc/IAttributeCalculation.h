@@ -49,7 +49,7 @@ public:
     // null.  Only a request that completed leaves the object marked
     // available.  A null from the host ends the request (reported once): the
     // object is returned as it stands, marked not available; so is it when
-    // an exception passes through to the host.
+    // an exception passes through to the host, also one of that report.
     virtual CDDObject* CalculateAttributes1(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes2(int hostContext, CDDObject* object) = 0;
     virtual CDDObject* CalculateAttributes3(int hostContext, CDDObject* object) = 0;

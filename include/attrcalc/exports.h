@@ -157,8 +157,12 @@
 //   attribute request whose CalculateMethodValidity ended so).  One failure
 //   gives one report.  A gap within an object that the host did answer (a
 //   member that stands for no variable) ends nothing: what depends on it is
-//   left out.  A null error log means the report is dropped.  A null
-//   builtins object ends the method run before it begins (reported, -1).
+//   left out.  A null error log means the report is dropped.  A report
+//   that fails (getErrorLog or reportError throws, or memory runs out for
+//   its text) passes its exception on to the host, and the request has
+//   ended all the same: its object is marked not available, and a
+//   DefineObjects so ended counts as not done.  A null builtins object
+//   ends the method run before it begins (reported, -1).
 // - Error reports are texts that begin with ":   0,  0 : " and go to the
 //   error log's reportError; the module uses nothing that comes back.
 // - Instances: getBlockInstance and getCollectionInstance answer an object

@@ -179,16 +179,19 @@ public:
     // there: the null is reported (a nested request has reported already)
     // and `fallback` is the answer.  Everything else passes to the host.  On
     // every way in which the request ends early, exceptions that pass
-    // included, `failed` runs first.
+    // included, `failed` runs first.  The early end is recorded before the
+    // report is made, so a report that throws (the host's error log, or an
+    // allocation for the text) still leaves the request ended and its
+    // object not available; that exception passes to the host.
     template <class Answer, class Request, class Failed>
     Answer hostRequest(Answer fallback, Request request, Failed failed) {
         const NestedRequest nested(*this);
         try {
             return request();
         } catch (const CMissingHostObject& fault) {
-            if (fault.missing != nullptr) reportMissing(fault);
             ++m_requestsEnded;
             failed();
+            if (fault.missing != nullptr) reportMissing(fault);
             return fallback;
         } catch (...) {
             failed();

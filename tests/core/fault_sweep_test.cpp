@@ -1,6 +1,8 @@
 // Faults placed at every point in turn: a host call that throws, a host
-// call that answers null where an object is needed, and an allocation that
-// fails, at each point of a whole definition pass, of every object's
+// call that answers null where an object is needed (its report delivered,
+// or failing: the error log throwing, its reportError throwing, the
+// allocation of the report's text failing), and an allocation that fails,
+// at each point of a whole definition pass, of every object's
 // attribute request and of every validity request.  After each fault
 // nothing that the request allocated is left (allocations counted; the
 // sanitizer build's leak check sees the rest), the request ended as decided
@@ -10,7 +12,8 @@
 // requests are also swept on an object that a clean request has built
 // before, as a host may hand the same object again: the fault leaves it not
 // available, and a clean request on it afterwards builds it as on a fresh
-// one.
+// one.  A null whose report fails ends the request all the same: the
+// report's exception passes to the host, and the object is not available.
 //
 // Every host call of every request gets its fault.  So does every
 // allocation, except in the largest requests (more than 300 allocations:
@@ -47,13 +50,24 @@ using faulttest::FaultHost;
 using faulttest::HostFault;
 using Fault = FaultHost::Fault;
 
-enum class Injected { HOST_THROWS, HOST_ANSWERS_NULL, ALLOCATION_FAILS };
+enum class Injected {
+    HOST_THROWS,
+    HOST_ANSWERS_NULL,
+    ALLOCATION_FAILS,
+    // A null answer whose report fails:
+    NULL_LOG_THROWS,          // the host's getErrorLog throws
+    NULL_REPORT_THROWS,       // the error log's reportError throws
+    NULL_REPORT_ALLOC_FAILS,  // the allocation of the report's text fails
+};
 
 std::string nameOf(Injected injected) {
     switch (injected) {
     case Injected::HOST_THROWS: return "HostThrows";
     case Injected::HOST_ANSWERS_NULL: return "HostAnswersNull";
     case Injected::ALLOCATION_FAILS: return "AllocationFails";
+    case Injected::NULL_LOG_THROWS: return "NullAndErrorLogThrows";
+    case Injected::NULL_REPORT_THROWS: return "NullAndReportThrows";
+    case Injected::NULL_REPORT_ALLOC_FAILS: return "NullAndReportAllocationFails";
     }
     return "?";
 }
@@ -75,6 +89,17 @@ public:
             m_made = failing_allocator::made();
             failing_allocator::failAllocation(n);
             break;
+        case Injected::NULL_LOG_THROWS:
+        case Injected::NULL_REPORT_THROWS:
+        case Injected::NULL_REPORT_ALLOC_FAILS:
+            m_host->report = m_injected == Injected::NULL_LOG_THROWS      ? FaultHost::Report::LOG_THROWS
+                             : m_injected == Injected::NULL_REPORT_THROWS ? FaultHost::Report::REPORT_THROWS
+                                                                          : FaultHost::Report::DELIVERED;
+            // The first allocation after the null is the report's text.
+            if (m_injected == Injected::NULL_REPORT_ALLOC_FAILS)
+                m_host->onNull = [] { failing_allocator::failAllocation(1); };
+            m_host->arm(Fault::NULL_ANSWER, n);
+            break;
         }
     }
     void disarm() {
@@ -83,6 +108,9 @@ public:
             m_points = failing_allocator::made() - m_made;
         } else {
             m_host->disarm();
+            m_host->report = FaultHost::Report::DELIVERED;
+            m_host->onNull = nullptr;
+            failing_allocator::failNoAllocation();
             m_points = m_host->counted();
         }
     }
@@ -148,10 +176,13 @@ void expectEndedAsDecided(Injected injected, const Outcome& outcome, const Fault
                           const std::string& notAnswered) {
     switch (injected) {
     case Injected::HOST_THROWS:
+    case Injected::NULL_LOG_THROWS:
+    case Injected::NULL_REPORT_THROWS:
         EXPECT_TRUE(outcome.hostFault) << "the host's exception does not reach the host";
         EXPECT_EQ(host.reports, reportsBefore) << "an exception is not reported";
         break;
     case Injected::ALLOCATION_FAILS:
+    case Injected::NULL_REPORT_ALLOC_FAILS:
         EXPECT_TRUE(outcome.badAlloc) << "the failed allocation does not reach the host";
         EXPECT_EQ(host.reports, reportsBefore) << "an exception is not reported";
         break;
@@ -476,7 +507,8 @@ TEST_P(FaultSweep, EveryPointOfADefinitionPass) {
 
 INSTANTIATE_TEST_SUITE_P(Sweeps, FaultSweep,
                          ::testing::Values(Injected::HOST_THROWS, Injected::HOST_ANSWERS_NULL,
-                                           Injected::ALLOCATION_FAILS),
+                                           Injected::ALLOCATION_FAILS, Injected::NULL_LOG_THROWS,
+                                           Injected::NULL_REPORT_THROWS, Injected::NULL_REPORT_ALLOC_FAILS),
                          [](const ::testing::TestParamInfo<Injected>& info) { return nameOf(info.param); });
 
 }  // namespace

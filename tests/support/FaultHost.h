@@ -1,8 +1,10 @@
 // The reference host with one fault placed at a chosen host call, for tests
 // of what the module does when its host fails: counted from arm(), the n-th
-// host call throws, or the n-th call that answers an object answers null.
+// host call throws, or the n-th call that answers an object answers null
+// (and then, when asked to, the report of that null fails too).
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +49,15 @@ public:
     // No further fault; the count goes on.
     void disarm() { m_at = 0; }
 
+    // How the report that follows a null answer placed by arm() goes: it is
+    // delivered, or the error log throws when it is asked for, or its
+    // reportError throws.  `onNull` (when set) runs as each null is
+    // answered, for a test to fail what the module does next (allocating
+    // the report's text).
+    enum class Report { DELIVERED, LOG_THROWS, REPORT_THROWS };
+    Report report = Report::DELIVERED;
+    std::function<void()> onNull;
+
     // The calls counted since arm().
     long counted() const { return m_counted; }
     // The call that failed ("getCurrentValue 353", or the operation's name
@@ -59,6 +70,7 @@ public:
         return due(Fault::NULL_ANSWER, "getObjectRegistry") ? nullptr : RefHost::getObjectRegistry();
     }
     IHostErrorLog* getErrorLog() override {
+        if (report == Report::LOG_THROWS && reportDue()) throw HostFault("getErrorLog");
         return due(Fault::NULL_ANSWER, "getErrorLog") ? nullptr : RefHost::getErrorLog();
     }
     CDDBlock* getBlockInstance(int hostContext, CDDDefinition* block) override {
@@ -83,6 +95,7 @@ public:
     // throw like any other.
     void reportError(const CStrPP& text) override {
         if (m_fault == Fault::THROW && due("reportError")) throw HostFault("reportError");
+        if (report == Report::REPORT_THROWS && reportDue()) throw HostFault("reportError");
         ++reports;
         lastReport.assign(text.ptr());
     }
@@ -102,7 +115,14 @@ public:
     }
 
 private:
-    bool due(Fault fault, std::string_view call) { return m_fault == fault && due(call); }
+    bool due(Fault fault, std::string_view call) {
+        if (m_fault != fault || !due(call)) return false;
+        if (fault == Fault::NULL_ANSWER && onNull) onNull();
+        return true;
+    }
+    // Whether a report is to fail: a null has been placed and the fault is
+    // still armed.
+    bool reportDue() const { return m_fault == Fault::NULL_ANSWER && m_at != 0 && placed(); }
     bool due(std::string_view call) {
         if (!m_only.empty() && call != m_only && call.substr(0, m_only.size() + 1) != std::string(m_only) + " ")
             return false;
