@@ -684,19 +684,35 @@ std::string informationText(const Json& info) {
 
 std::string jsonText(const Json& j, int indent) {
     const std::string text = j.dump(indent, ' ', false, Json::error_handler_t::replace);
-    // JSON escapes the controls below U+0020; DEL and the C1 controls
+    // JSON escapes the controls below U+0020; DEL, the C1 controls
     // (U+0080..U+009F, "\xC2\x80".."\xC2\x9F" in the valid UTF-8 that the
-    // dump holds) are escaped alike.  They stand only within strings.
+    // dump holds) and the characters that reorder or break a line (three
+    // bytes from 0xE2 on) are escaped alike.  They stand only within
+    // strings.
     std::string out;
     out.reserve(text.size());
+    const auto byteAt = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F)) {
+        const unsigned c = byteAt(i);
+        unsigned code = 0;
+        std::size_t length = 1;
+        if (c == 0x7F) {
+            code = c;
+        } else if (c == 0xC2 && byteAt(i + 1) >= 0x80 && byteAt(i + 1) <= 0x9F) {
+            code = byteAt(i + 1);
+            length = 2;
+        } else if (c == 0xE2 && i + 2 < text.size()) {
+            const unsigned threeBytes = ((c & 0x0Fu) << 12) | ((byteAt(i + 1) & 0x3Fu) << 6) | (byteAt(i + 2) & 0x3Fu);
+            if (winplat::reordersOrBreaksLine(threeBytes)) {
+                code = threeBytes;
+                length = 3;
+            }
+        }
+        if (code != 0) {
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c == 0x7F ? c : next);
+            std::snprintf(escape, sizeof escape, "\\u%04x", code);
             out += escape;
-            if (c == 0xC2) ++i;
+            i += length - 1;
         } else {
             out += text[i];
         }

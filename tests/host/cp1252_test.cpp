@@ -117,6 +117,15 @@ TEST(Cp1252, MessagesEscapeWhatIsNotPrintable) {
         {"truncated at the end", "ok\xE2\x82", "ok\\xe2\\x82"},
         {"overlong form", "\xC0\xAF", "\\xc0\\xaf"},
         {"surrogate", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
+        // Characters that reorder or break what a terminal shows: the first
+        // and last of each run (U+200E..U+200F, U+202A..U+202E,
+        // U+2066..U+2069, U+2028..U+2029); their neighbours stay.
+        {"bidirectional controls and separators",
+         "\xE2\x80\x8E\xE2\x80\x8F|\xE2\x80\xAA\xE2\x80\xAE|\xE2\x81\xA6\xE2\x81\xA9|\xE2\x80\xA8\xE2\x80\xA9",
+         "\\xe2\\x80\\x8e\\xe2\\x80\\x8f|\\xe2\\x80\\xaa\\xe2\\x80\\xae|\\xe2\\x81\\xa6\\xe2\\x81\\xa9|"
+         "\\xe2\\x80\\xa8\\xe2\\x80\\xa9"},
+        {"their neighbours", "\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
         {"empty", "", ""},
     };
     for (const auto& c : cases) {

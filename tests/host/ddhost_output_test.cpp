@@ -138,6 +138,9 @@ TEST_F(DdhostOutput, MessagesEscapeBytesThatAreNotPrintable) {
         {{"show", "a\x1b[2Jb\nc\td\x7f" "e\xC2\x85" "f\xFF\xC3(g\xC3\xA9"},
          "ddhost: no object a\\x1b[2Jb\\x0ac\\x09d\\x7fe\\xc2\\x85f\\xff\\xc3(g\xC3\xA9\n", 2},
         {{"run", "m\x01"}, "ddhost: no method m\\x01\n", 2},
+        // Characters that reorder or break a line: a right-to-left
+        // override and a line separator.
+        {{"show", "evil\xE2\x80\xAEtxt\xE2\x80\xA8x"}, "ddhost: no object evil\\xe2\\x80\\xaetxt\\xe2\\x80\\xa8x\n", 2},
         {{"show", "alpha", "--set", "v\r=1"}, "ddhost: --set: no variable named v\\x0d\n", 2},
         {{"run", "meth", "--answer", "\x9b" "1"}, "\\x9b1", 2},
         // A message of the command-line parser.

@@ -321,6 +321,10 @@ TEST(RenderText, NamesAndTextsHoldNoControls) {
         {"/tmp/\xC3\xA9/m.so", "\"/tmp/\xC3\xA9/m.so\"", "\"/tmp/\xC3\xA9/m.so\""},
         {"/tmp/\xE9/m.so", "\"/tmp/\\xe9/m.so\"", "\"/tmp/\xEF\xBF\xBD/m.so\""},
         {"a\xC2\x85" "b\xC2\x9B", "\"a\\xc2\\x85b\\xc2\\x9b\"", "\"a\\u0085b\\u009b\""},
+        // A right-to-left override and a line separator; the euro sign,
+        // three bytes from 0xE2 too, stays.
+        {"evil\xE2\x80\xAEtxt\xE2\x80\xA8x\xE2\x82\xAC", "\"evil\\xe2\\x80\\xaetxt\\xe2\\x80\\xa8x\xE2\x82\xAC\"",
+         "\"evil\\u202etxt\\u2028x\xE2\x82\xAC\""},
         {"q\"\\\t", "\"q\\\"\\\\\\t\"", "\"q\\\"\\\\\\t\""},
     };
     for (const auto& c : cases) {

@@ -72,9 +72,10 @@ Json informationJson(IDeviceInformation& info, const std::vector<std::string>& r
 std::string informationText(const Json& info);
 
 // A JSON document as text (j.dump(indent)): bytes that are not UTF-8,
-// which only paths can hold, become U+FFFD; DEL and the C1 controls are
-// escaped as \u007f and \u0080..\u009f, as JSON escapes the other
-// controls.
+// which only paths can hold, become U+FFFD; DEL, the C1 controls and the
+// characters that reorder or break a line (winplat::reordersOrBreaksLine)
+// are escaped as \u007f, \u0080..\u009f, \u202e and so on, as JSON
+// escapes the other controls.
 std::string jsonText(const Json& j, int indent = -1);
 
 // The text of a value that stands `depth` levels deep in a document dumped

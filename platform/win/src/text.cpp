@@ -10,7 +10,7 @@ namespace {
 
 // The length of the UTF-8 sequence at the start of `s` when it is a
 // printable character of U+00A0 or above (no C1 control, no surrogate, no
-// overlong form), otherwise 0.
+// overlong form, none that reorders or breaks a line), otherwise 0.
 std::size_t printableUtf8(std::string_view s) {
     const auto lead = static_cast<unsigned char>(s[0]);
     std::size_t length = 0;
@@ -35,7 +35,7 @@ std::size_t printableUtf8(std::string_view s) {
     }
     static const char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
     if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return code >= 0xA0 ? length : 0;
+    return code >= 0xA0 && !winplat::reordersOrBreaksLine(code) ? length : 0;
 }
 
 // Appends `c` as \xhh.
@@ -49,6 +49,11 @@ void appendEscaped(std::string& out, unsigned char c) {
 }  // namespace
 
 namespace winplat {
+
+bool reordersOrBreaksLine(char32_t code) {
+    return code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029;
+}
 
 // A byte that starts no printable character is escaped on its own; the
 // bytes after it are looked at afresh, so each byte of a sequence that is
