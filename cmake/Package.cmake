@@ -16,9 +16,10 @@
 #   PREFIX/lib/cmake/attrcalc/           find_package(attrcalc CONFIG)
 #   PREFIX/lib/pkgconfig/attrcalc.pc     pkg-config attrcalc
 #
-# (lib is CMAKE_INSTALL_LIBDIR.)  Installed files find their libraries
-# through run paths relative to themselves, so the tree works wherever it
-# is installed or moved.
+# (lib is CMAKE_INSTALL_LIBDIR, a folder below the prefix.)  Installed
+# files find their libraries through run paths relative to themselves, and
+# the CMake package and the pkg-config file name paths relative to their
+# own folders, so the tree works wherever it is installed or moved.
 include(CMakePackageConfigHelpers)
 
 set(DTM_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/attrcalc)
@@ -79,13 +80,10 @@ install(EXPORT attrcalcTargets NAMESPACE attrcalc:: DESTINATION ${DTM_CMAKE_DIR}
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/attrcalcConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/attrcalcConfigVersion.cmake
   DESTINATION ${DTM_CMAKE_DIR})
 
-# The pkg-config file names the prefix that it is installed into (given to
-# cmake --install, which may differ from the one configured): written at
-# install time.
-set(DTM_INSTALL_PREFIX "@DTM_INSTALL_PREFIX@")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/attrcalc.pc.in ${CMAKE_CURRENT_BINARY_DIR}/attrcalc.pc.in @ONLY)
-install(CODE "
-  set(DTM_INSTALL_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-  set(pc \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/pkgconfig/attrcalc.pc\")
-  message(STATUS \"Installing: \${pc}\")
-  configure_file(\"${CMAKE_CURRENT_BINARY_DIR}/attrcalc.pc.in\" \"\${pc}\" @ONLY)")
+# The pkg-config file names its paths relative to its own folder
+# (${pcfiledir}), so that a prefix that is moved or packaged elsewhere
+# answers its own paths, as the CMake package and the run paths do.
+file(RELATIVE_PATH DTM_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" DTM_PC_TO_PREFIX "${DTM_PC_TO_PREFIX}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/attrcalc.pc.in ${CMAKE_CURRENT_BINARY_DIR}/attrcalc.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/attrcalc.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
