@@ -1,8 +1,9 @@
 // The smallest host: written from the module's public headers and the
 // object library alone, as a new host would be, it loads the module, lets
-// it define its objects, asks for one object's attributes and one validity
-// and runs one method on builtins of its own, printing what it got.  Exits
-// 0 when every answer is as the headers describe it.
+// it define its objects, asks for the attributes of a variable and of a
+// menu whose items stand for collection members, asks one validity and
+// runs one method on builtins of its own, printing what it got.  Exits 0
+// when every answer is as the headers describe it.
 //
 //   minimal_host MODULE_FILE
 //
@@ -31,6 +32,16 @@ void check(bool ok, const std::string& what) {
     ++g_failures;
 }
 
+// The answer for a collection member that stands for no variable: an
+// object whose getDefinition() answers null.  (A null answer would end the
+// request as a member missing.)
+class NoVariable : public CDDVariable {
+public:
+    NoVariable() : CDDVariable(CDDDefinition()) {}
+    NoVariable* cloneBase() const override { return new NoVariable(*this); }
+    CDDDefinition* getDefinition() override { return nullptr; }
+};
+
 // The registry keeps a copy of every object it is given and answers
 // instances and current values as new objects, which the module deletes.
 class Registry : public IObjectRegistry {
@@ -48,7 +59,9 @@ public:
     void putDependentRelations(CDDDefinition*, CDDDefinitionSet*) override { ++registrations; }
 
     // An instance is a copy of the registered object whose attributes the
-    // module calculates (a request nested in the one that asks).
+    // module calculates (a request nested in the one that asks).  So a
+    // collection instance carries its member set, which a plain copy of
+    // the registered collection lacks.
     CDDObject* instance(int hostContext, long id) {
         contexts.push_back(hostContext);
         std::unique_ptr<CDDObject> copy(objects.at(id)->clone());
@@ -61,9 +74,17 @@ public:
     CDDCollection* getCollectionInstance(int hostContext, CDDDefinition* collection) override {
         return static_cast<CDDCollection*>(instance(hostContext, collection->getID()));
     }
+    // The member of that name in the instance given: the variable it stands
+    // for (only its definition is read), or none.  Null only when the
+    // instance has no such member.
     CDDObject* getCollectionMember(int hostContext, CDDCollection* collection, CStrPP memberName) override {
-        const CDDMember* member = collection->getMemberSet()->getItem(memberName);
-        return member && member->definition() ? instance(hostContext, member->definition()->getID()) : nullptr;
+        CDDMemberSet* members = collection->getMemberSet();
+        const CDDMember* member = members ? members->getItem(memberName) : nullptr;
+        if (!member) return nullptr;
+        const CDDDefinition* variable = member->definition();
+        if (!variable || objects.count(variable->getID()) == 0) return new NoVariable;
+        contexts.push_back(hostContext);
+        return objects.at(variable->getID())->clone();
     }
     // Every variable reads as the int 0.
     CDDCommonVariant* getCurrentValue(int hostContext, CDDDefinition*) override {
@@ -182,6 +203,20 @@ void drive(IAttributeCalculation& calculation) {
         english.erase(english.find_last_not_of(' ') + 1);
         std::printf("trans1_level_offset: label \"%s\"\n", english.c_str());
     }
+
+    // A menu whose items stand for collection members: their texts come
+    // from the collection instance's member set.
+    std::unique_ptr<CDDObject> tab = copyOf(host.registry, "Tab_m_QN_v0");
+    check(tab != nullptr, "Tab_m_QN_v0 registered");
+    if (!tab) return;
+    check(calculation.CalculateAttributes9(context, tab.get()) == tab.get(), "the same menu returned");
+    check(tab->getAttributesAvailable(), "menu attributes available");
+    const CDDMenuItemList* items = static_cast<CDDMenu&>(*tab).menuItems();
+    int described = 0;
+    for (int i = 0; items && i < items->count(); ++i)
+        if (items->at(i).description()) ++described;
+    std::printf("Tab_m_QN_v0: %d items, %d with a member's description\n", items ? items->count() : 0, described);
+    check(described > 0, "menu items with member texts");
 
     // One validity request.
     std::unique_ptr<CDDObject> method = copyOf(host.registry, "meth_abort");

@@ -38,24 +38,34 @@ public:
     // An instance is an object of the registry whose attributes the host has
     // had calculated: typically a copy of the registered object on which the
     // host calls a CalculateAttributes operation with the same hostContext,
-    // a request nested in the one that asks.  A plain copy is answered
-    // without an error but lacks what the module takes from it:
+    // a request nested in the one that asks.
     // - getBlockInstance: the module reads nothing of the block itself; it
     //   copies the whole instance into the command's block attribute
-    //   (CDDCommand::putBlock).  A plain copy gives a command whose block
-    //   has no type and no number.
-    // - getCollectionInstance: the module reads the instance's member set
-    //   (getMemberSet; the member of the name it needs, that member's
-    //   description and help, which become a menu item's texts) and passes
-    //   the instance to getCollectionMember.  A plain copy has no member set:
-    //   the menu item gets no texts.
-    // - getCollectionMember: the object that the member of that name (in
-    //   the instance given) stands for.  The module reads only its definition
-    //   (getDefinition): it puts that definition on menu items, unit relations
-    //   and their reread sets, and asks getCurrentValue for its value.  A
-    //   null definition means that the member stands for no variable, and
-    //   the module leaves out what it would have set with it.  The object's
-    //   attributes are not read; they need not be calculated.
+    //   (CDDCommand::putBlock).  A plain copy of the registered block is
+    //   answered without an error, but the command's block then has no type
+    //   and no number.
+    // - getCollectionInstance: the instance must carry its member set
+    //   (getMemberSet), as a calculated collection does: every member with
+    //   its name, definition, description and help.  The module reads the
+    //   member of the name it needs (its description and help become a menu
+    //   item's texts) and passes the instance to getCollectionMember, which
+    //   finds that member in it.  A plain copy of the registered collection
+    //   is not enough: it has no member set, so the menu items get no texts,
+    //   and getCollectionMember finds no member in it; answering null then
+    //   ends the request (":   0,  0 : the host answered no collection
+    //   member").
+    // - getCollectionMember: a new object for the variable that the member
+    //   of that name in the given instance stands for, typically a copy of
+    //   the registered variable whose definition the member holds.  The
+    //   module reads only its definition (getDefinition): it puts that
+    //   definition on menu items, unit relations and their reread sets, and
+    //   asks getCurrentValue for its value.  The object's attributes are not
+    //   read; they need not be calculated.  For a member that stands for no
+    //   variable (one whose definition() is null), answer a new object whose
+    //   getDefinition() answers null (an object of a class of the host's
+    //   that overrides getDefinition): the module leaves out what it would
+    //   have set with the definition, without a report.  A null answer is a
+    //   member missing: it ends the request.
     // A nested request that the host makes here must hold what the host
     // creates in owners (std::unique_ptr) until it hands the object over:
     // an exception that passes through the nested request, for example from

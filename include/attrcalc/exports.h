@@ -168,12 +168,15 @@
 // - Instances: getBlockInstance and getCollectionInstance answer an object
 //   whose attributes the host has had calculated (a CalculateAttributes
 //   request on a copy of the registered object).  The module copies a block
-//   instance whole into the command's block attribute and reads a
-//   collection instance's member set (a member's description and help);
-//   getCollectionMember answers an object of which the module reads only
-//   the definition.  A plain copy is answered without an error, but the
-//   commands' blocks then have no type or number and the menu items no
-//   member texts (IAttributeCalcHost.h).
+//   instance whole into the command's block attribute; a plain copy of a
+//   block is answered without an error, but the commands' blocks then have
+//   no type or number.  A collection instance must carry its member set
+//   (each member's name, definition, description and help): the module
+//   takes a menu item's texts from it, and getCollectionMember finds the
+//   member in it.  A plain copy of a collection is not enough: it has no
+//   member set.  getCollectionMember answers an object of which the module
+//   reads only the definition; for a member that stands for no variable,
+//   an object whose getDefinition() answers null (IAttributeCalcHost.h).
 //
 // Ownership
 // ---------
