@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/StopDuringSave.h"
 #include "../support/TestFiles.h"
 #include "RunCommand.h"
 #include "win/registry.h"
@@ -108,8 +109,9 @@ protected:
 };
 
 // Starts ddhost with `args` in `directory`, its outputs on /dev/null and
-// INT, TERM and HUP at their default action.
-pid_t spawn(const std::vector<std::string>& args, const std::string& directory) {
+// INT, TERM and HUP at their default action but those `ignored`.
+pid_t spawn(const std::vector<std::string>& args, const std::string& directory,
+            std::initializer_list<int> ignored = {}) {
     std::vector<std::string> all = ddhost(args);
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -120,6 +122,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& directory) 
         if (null < 0 || ::chdir(directory.c_str()) != 0) _exit(127);
         for (int fd : {0, 1, 2}) ::dup2(null, fd);
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, SIG_DFL);
+        for (int sig : ignored) ::signal(sig, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -130,8 +133,9 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& directory) 
 }
 
 // Waits (30 s at most, then kills it) for the process to end; answers the
-// signal that ended it, or 0 when it exited.
-int endingSignal(pid_t pid) {
+// signal that ended it, or 0 when it exited (with *exitStatus, when given,
+// set to its exit status).
+int endingSignal(pid_t pid, int* exitStatus = nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -143,6 +147,7 @@ int endingSignal(pid_t pid) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (exitStatus != nullptr) *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
@@ -172,6 +177,27 @@ TEST_F(DdhostHostile, SignalsDuringASaveLeaveNoTemporaryFile) {
     const auto r = run(ddhost({"unregister", "--registry", "reg.txt"}), m_dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(folder(), (Names{"reg.txt", "reg.txt.lock"}));
+}
+
+// Run as nohup runs it (SIGHUP ignored), ddhost completes a save that a
+// hangup comes during.
+TEST_F(DdhostHostile, AnIgnoredHangupDoesNotStopASave) {
+    const std::string registry = path("reg.txt");
+    writeFile(registry, largeRegistry(std::size_t{12} << 20));
+    bool during = false;
+    for (int attempt = 0; attempt < 5 && !during; ++attempt) {
+        const pid_t pid = spawn({"register", "--registry", "reg.txt"}, m_dir, {SIGHUP});
+        ASSERT_GT(pid, 0);
+        during = testsupport::stopDuringSave(pid, [&] { return temporaryFile(); });
+        if (during) ::kill(pid, SIGHUP);
+        ::kill(pid, SIGCONT);
+        int status = -1;
+        EXPECT_EQ(endingSignal(pid, &status), 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_TRUE(during) << "no save was caught in the middle";
+    EXPECT_FALSE(temporaryFile());
+    EXPECT_NE(readFile(registry).find("Fake Device"), std::string::npos);
 }
 
 TEST_F(DdhostHostile, LimitsOnFileSizeAndNames) {

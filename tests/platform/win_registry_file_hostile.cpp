@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/StopDuringSave.h"
 #include "RegistryFileTest.h"
 #include "win/registry.h"
 #include "win/winapi.h"
@@ -242,13 +243,18 @@ protected:
         RegCloseKey(key);
     }
 
+    // Whether a temporary file of the registry file is there.
+    bool temporaryFile() const {
+        const Names names = folder();
+        return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.ends_with(".tmp"); });
+    }
+
     // Waits (10 s at most) until a temporary file of the registry file is
     // there.
     bool awaitTemporaryFile() const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
-            for (const auto& name : folder())
-                if (name.ends_with(".tmp")) return true;
+            if (temporaryFile()) return true;
             std::this_thread::yield();
         }
         return false;
@@ -313,6 +319,31 @@ TEST_F(RegistryFileSignals, WithAHandlerTheSaveGivesUpAndTheHandlerRuns) {
     if (!result.message.empty()) {
         EXPECT_EQ(result.message, quotedPath(file_) + ": interrupted by a signal (Terminated)");
     }
+    expectNoTemporaryFileAndAWholeFile();
+}
+
+// A signal that the process ignores (as under nohup, or SIGINT in a
+// background job) is not held back, so the kernel discards it: a save that
+// it comes during is made.
+TEST_F(RegistryFileSignals, AnIgnoredSignalDoesNotStopASave) {
+    const std::string done = dir_ + "/done";
+    const Child child = start([&](std::string& message) {
+        ::signal(SIGHUP, SIG_IGN);
+        fillLarge();
+        while (!std::filesystem::exists(done))
+            if (!winplat::saveRegistry(file_, &message)) return 1;
+        return 0;
+    });
+    ASSERT_GT(child.pid, 0);
+    const bool during = testsupport::stopDuringSave(child.pid, [&] { return temporaryFile(); });
+    ::kill(child.pid, SIGHUP);
+    ::kill(child.pid, SIGCONT);
+    writeFile(done, "");
+    const ChildResult result = finish(child);
+    EXPECT_TRUE(during);
+    EXPECT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(result.message, "");
+    std::filesystem::remove(done);
     expectNoTemporaryFileAndAWholeFile();
 }
 

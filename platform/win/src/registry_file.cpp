@@ -349,14 +349,21 @@ void removeStaleTemporaryFiles(const std::string& path) {
 // the file into place, gives up when one of them came, and removes its
 // temporary file before the destructor lets the signal through, which then
 // takes its usual course (ends the process, or runs the process's
-// handler). A signal that the caller held back already is left alone.
+// handler). A signal that the caller held back already is left alone, and
+// so is one that the process ignores: held back, it would wait as pending
+// instead of being discarded.
 class HeldSignals {
 public:
     HeldSignals() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int sig : kSignals) sigaddset(&held, sig);
-        active_ = ::pthread_sigmask(SIG_BLOCK, &held, &previous_) == 0;
+        sigemptyset(&held_);
+        for (int sig : kSignals) {
+            struct sigaction action {};
+            if (::sigaction(sig, nullptr, &action) == 0 && (action.sa_flags & SA_SIGINFO) == 0 &&
+                action.sa_handler == SIG_IGN)
+                continue;
+            sigaddset(&held_, sig);
+        }
+        active_ = ::pthread_sigmask(SIG_BLOCK, &held_, &previous_) == 0;
     }
     ~HeldSignals() {
         if (active_) ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
@@ -368,7 +375,8 @@ public:
         sigset_t pending;
         if (!active_ || ::sigpending(&pending) != 0) return false;
         for (int sig : kSignals) {
-            if (sigismember(&pending, sig) == 1 && sigismember(&previous_, sig) != 1) {
+            if (sigismember(&held_, sig) == 1 && sigismember(&pending, sig) == 1 &&
+                sigismember(&previous_, sig) != 1) {
                 problem = std::string("interrupted by a signal (") + ::strsignal(sig) + ")";
                 return true;
             }
@@ -378,6 +386,7 @@ public:
 
 private:
     static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+    sigset_t held_{};
     sigset_t previous_{};
     bool active_ = false;
 };

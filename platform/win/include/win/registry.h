@@ -123,14 +123,17 @@ constexpr int kRegistryKeyMaxDepth = 512;
 // crash may still lose it).
 //
 // Signals. SIGINT, SIGTERM and SIGHUP are held back in the calling thread
-// while the temporary file exists. When one of them comes, the save gives
-// up before the rename, removes its temporary file and then lets the
-// signal through, which takes its usual course: with the default action
-// the process ends as that signal ends it; with a handler of the
-// process's, the handler runs and the save returns false ("interrupted by
-// a signal"). A signal that the caller itself holds back is left to the
-// caller. (A signal that another thread of the process takes, or SIGKILL,
-// can still leave the temporary file: see RegistryFileLock.)
+// while the temporary file exists, unless the process ignores them (as
+// under nohup, or SIGINT in a background job): an ignored signal is not
+// held back, so it is discarded and the save goes on. When a signal that
+// is held back comes, the save gives up before the rename, removes its
+// temporary file and then lets the signal through, which takes its usual
+// course: with the default action the process ends as that signal ends
+// it; with a handler of the process's, the handler runs and the save
+// returns false ("interrupted by a signal"). A signal that the caller
+// itself holds back is left to the caller. (A signal that another thread
+// of the process takes, or SIGKILL, can still leave the temporary file:
+// see RegistryFileLock.)
 bool saveRegistry(const std::string& path, std::string* error = nullptr, std::string* warning = nullptr);
 
 // Replaces the registry by the contents of `path`. A missing file gives an
