@@ -5,11 +5,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/capability.h>
 #include <pthread.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,25 +76,19 @@ Found examine(const std::string& path, struct stat& st, std::string& problem) {
 }
 
 // Opens the regular file `path` with `flags` (O_RDONLY, perhaps with
-// O_CREAT), never through a link and without waiting in open, so that a
-// FIFO or device put in its place after the look is refused unread.
+// O_CREAT | O_EXCL), never through a link and without waiting in open, so
+// that a FIFO or device put in its place after the look is refused unread.
 // Returns the descriptor with `st` describing the open file, or -1 with
-// `problem` set, or with `missing` set for a missing file that is not to be
-// created.
-int openRegular(const std::string& path, int flags, struct stat& st, bool& missing, std::string& problem) {
-    missing = false;
-    const Found found = examine(path, st, problem);
-    if (found == Found::refused) return -1;
-    if (found == Found::missing && (flags & O_CREAT) == 0) {
-        missing = true;
-        return -1;
-    }
+// `problem` set and `openError` the error of open (0 when the file was
+// opened but refused).
+int openFile(const std::string& path, int flags, struct stat& st, std::string& problem, int& openError) {
+    openError = 0;
     int fd;
     do {
         fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        missing = errno == ENOENT && (flags & O_CREAT) == 0;
+        openError = errno;
         problem = failure("cannot open", errno);
         return -1;
     }
@@ -103,6 +101,19 @@ int openRegular(const std::string& path, int flags, struct stat& st, bool& missi
     }
     ::close(fd);
     return -1;
+}
+
+// Opens the regular file `path` for reading as openFile does. Returns the
+// descriptor, or -1 with `problem` set, or with `missing` set for a missing
+// file.
+int openRegular(const std::string& path, struct stat& st, bool& missing, std::string& problem) {
+    const Found found = examine(path, st, problem);
+    missing = found == Found::missing;
+    if (found != Found::regular) return -1;
+    int openError = 0;
+    const int fd = openFile(path, O_RDONLY, st, problem, openError);
+    missing = openError == ENOENT;
+    return fd;
 }
 
 // Reads a whole file of at most kRegistryFileMaxBytes bytes, `size` of
@@ -151,6 +162,93 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
+}
+
+// The name that a getpwuid_r or getgrgid_r call (`lookup`, given the
+// entry, the buffer and its size, and the result) finds, or "" for none.
+template <class Entry, class Lookup>
+std::string lookedUpName(Lookup lookup, char* Entry::*name) {
+    std::vector<char> buffer(1024);
+    while (true) {
+        Entry entry{};
+        Entry* found = nullptr;
+        const int status = lookup(&entry, buffer.data(), buffer.size(), &found);
+        if (status == ERANGE && buffer.size() < (std::size_t{1} << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        return status == 0 && found != nullptr && found->*name != nullptr ? std::string(found->*name) : "";
+    }
+}
+
+// The names of a user and a group, "" where the system knows none.
+std::string userName(uid_t uid) {
+    return winplat::escapeUnprintable(lookedUpName<passwd>(
+        [uid](passwd* entry, char* buffer, std::size_t size, passwd** found) {
+            return ::getpwuid_r(uid, entry, buffer, size, found);
+        },
+        &passwd::pw_name));
+}
+
+std::string groupName(gid_t gid) {
+    return winplat::escapeUnprintable(lookedUpName<group>(
+        [gid](group* entry, char* buffer, std::size_t size, group** found) {
+            return ::getgrgid_r(gid, entry, buffer, size, found);
+        },
+        &group::gr_name));
+}
+
+// A user or group for messages: "alice (uid 1000)", or "uid 1000" where it
+// has no name.
+std::string withNumber(const std::string& name, const char* kind, unsigned long id) {
+    const std::string number = std::string(kind) + " " + std::to_string(id);
+    return name.empty() ? number : name + " (" + number + ")";
+}
+
+std::string userText(uid_t uid) { return withNumber(userName(uid), "uid", uid); }
+
+std::string groupText(gid_t gid) { return withNumber(groupName(gid), "gid", gid); }
+
+// What became of a file's owner and group: the errors of the fchown calls
+// that failed (0 for none).
+struct Ownership {
+    int ownerError = 0;
+    int groupError = 0;
+};
+
+// Gives the file open as `fd` the owner and group of `model` where the
+// caller may give them (root always), otherwise the group alone where the
+// caller belongs to it; else it keeps those that the caller's new file got.
+Ownership takeOwnership(int fd, const struct stat& model) {
+    if (::fchown(fd, model.st_uid, model.st_gid) == 0) return {};
+    const int ownerError = errno;
+    if (::fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0) return {ownerError, 0};
+    return {ownerError, errno};
+}
+
+// The warnings about the owner or group of `replaced` that the file open
+// as `fd` did not get.
+std::vector<std::string> ownershipLost(int fd, const struct stat& replaced, Ownership ownership) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    std::vector<std::string> warnings;
+    if (st.st_uid != replaced.st_uid) {
+        std::string warning = "owner " + userText(replaced.st_uid) + " becomes " + userText(st.st_uid);
+        if (ownership.ownerError != 0 && ownership.ownerError != EPERM)
+            warning += std::string(": ") + std::strerror(ownership.ownerError);
+        warnings.push_back(std::move(warning));
+    }
+    if (st.st_gid != replaced.st_gid) {
+        std::string warning = "group " + groupText(replaced.st_gid) + " becomes " + groupText(st.st_gid);
+        if (ownership.groupError == EPERM) {
+            const std::string name = groupName(replaced.st_gid);
+            warning += ": the caller is not a member of " + (name.empty() ? groupText(replaced.st_gid) : name);
+        } else if (ownership.groupError != 0) {
+            warning += std::string(": ") + std::strerror(ownership.groupError);
+        }
+        warnings.push_back(std::move(warning));
+    }
+    return warnings;
 }
 
 // A temporary file's name is the registry file's name followed by
@@ -215,19 +313,17 @@ public:
 
     // Writes `text`, syncs and closes. A file that takes the place of
     // `replaced` (when given) gets its permission bits, and its owner and
-    // group where the caller may give them (root always), otherwise its
-    // group alone where the caller belongs to that group.
+    // group as takeOwnership gives them; what it could not get is told by
+    // ownershipWarnings().
     bool write(std::string_view text, const struct stat* replaced, std::string& problem) {
         if (replaced != nullptr) {
-            if (::fchown(fd_, replaced->st_uid, replaced->st_gid) != 0 &&
-                ::fchown(fd_, static_cast<uid_t>(-1), replaced->st_gid) != 0) {
-                // Neither: the file keeps the caller's owner and group, as a
-                // new file gets them.
-            }
+            // The mode first: a caller without CAP_FOWNER can no longer set
+            // it once the file is another user's.
             if (::fchmod(fd_, replaced->st_mode & 0777) != 0) {
                 problem = failure("cannot set the mode of temporary file", name_, errno);
                 return false;
             }
+            ownershipWarnings_ = ownershipLost(fd_, *replaced, takeOwnership(fd_, *replaced));
         }
         if (!writeAll(fd_, text)) {
             problem = failure("cannot write temporary file", name_, errno);
@@ -255,7 +351,11 @@ public:
         return true;
     }
 
+    // The owner or group of the replaced file that this one did not get.
+    const std::vector<std::string>& ownershipWarnings() const { return ownershipWarnings_; }
+
 private:
+    std::vector<std::string> ownershipWarnings_;
     std::string name_;
     int fd_ = -1;
     struct stat own_ {};
@@ -293,19 +393,101 @@ bool namesFit(const std::string& path, std::string& problem) {
     return false;
 }
 
+// Whether the calling thread may replace other users' files in a sticky
+// folder: CAP_FOWNER in its effective set.
+bool mayReplaceOthersFiles() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    return (data[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
+}
+
+// Whether a save's rename can put a new file at `path`, whose file, when
+// there, `existing` describes: the caller must be able to make and remove
+// names in the folder, and in a sticky folder another user's file can be
+// replaced only by the folder's owner or with CAP_FOWNER. A folder that is
+// not there is left to the creation of the files to tell.
+bool replaceable(const std::string& path, const struct stat* existing, std::string& problem) {
+    const std::string folder = folderOf(path);
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        if (errno == ENOENT) return true;
+        problem = "folder " + quotedPath(folder) + " not writable: " + std::strerror(errno);
+        return false;
+    }
+    struct stat folderSt {};
+    if (existing == nullptr || ::stat(folder.c_str(), &folderSt) != 0 || (folderSt.st_mode & S_ISVTX) == 0)
+        return true;
+    const uid_t caller = ::geteuid();
+    if (existing->st_uid == caller || folderSt.st_uid == caller || mayReplaceOthersFiles()) return true;
+    problem = "cannot be replaced: its folder is sticky and the file belongs to another user, " +
+              userText(existing->st_uid);
+    return false;
+}
+
 // Looks at the registry file `path` before it is locked or replaced. It is
-// refused (with `problem` set) when it is there but not a regular file or
-// not writable for the caller by its permission bits, and when the names
-// of its temporary and lock files would not fit its folder.
+// refused (with `problem` set) when it is there but not a regular file, has
+// more than one name, or is not writable for the caller by its permission
+// bits; when the names of its temporary and lock files would not fit its
+// folder; and when the rename of a save could not replace it.
 Found examineTarget(const std::string& path, struct stat& st, std::string& problem) {
     const Found found = examine(path, st, problem);
     if (found == Found::refused) return found;
+    if (found == Found::regular && st.st_nlink > 1) {
+        problem = "the file has " + std::to_string(st.st_nlink) +
+                  " hard links: a save would split the names (replacing one name leaves the others with the old "
+                  "content)";
+        return Found::refused;
+    }
     if (!namesFit(path, problem)) return Found::refused;
     if (found == Found::regular && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
         problem = failure("not writable", errno);
         return Found::refused;
     }
+    if (!replaceable(path, found == Found::regular ? &st : nullptr, problem)) return Found::refused;
     return found;
+}
+
+// The permission bits of the lock file of a registry file of mode `mode`:
+// its own, with the read bit added for each class that has the write bit,
+// since the lock is opened for reading to be taken.
+mode_t lockFileMode(mode_t mode) { return (mode & 0777) | ((mode & 0222) << 1); }
+
+// Opens the lock file `lockPath` of a registry file, which `registry`
+// describes when it is there, creating the lock file when it is missing:
+// with the registry file's mode (see lockFileMode), owner and group (as
+// takeOwnership gives them), or with 0666 less the umask when there is no
+// registry file yet. An existing lock file is opened without O_CREAT,
+// which the kernel may refuse for another user's file in a sticky folder.
+// The caller may write the registry file (examineTarget let it through), so
+// a lock file that it may not open is one to be mended, and `problem` says
+// how. Returns the descriptor, or -1 with `problem` set.
+int openLockFile(const std::string& lockPath, const struct stat* registry, std::string& problem) {
+    for (int attempt = 0;; ++attempt) {
+        struct stat st {};
+        const Found found = examine(lockPath, st, problem);
+        if (found == Found::refused) return -1;
+        const bool create = found == Found::missing;
+        int openError = 0;
+        const int fd = openFile(lockPath, create ? O_RDONLY | O_CREAT | O_EXCL : O_RDONLY, st, problem, openError);
+        if (fd >= 0) {
+            if (create && registry != nullptr) {
+                // The mode first, as for a temporary file.
+                if (::fchmod(fd, lockFileMode(registry->st_mode)) != 0) {
+                    problem = failure("cannot set the mode of lock file", lockPath, errno);
+                    ::close(fd);
+                    return -1;
+                }
+                takeOwnership(fd, *registry);
+            }
+            return fd;
+        }
+        // Another process removed or made it between the look and the open.
+        if (attempt < 100 && ((openError == ENOENT && !create) || (openError == EEXIST && create))) continue;
+        if (openError == EACCES && !create)
+            problem += ": whoever may write the registry file must be able to read its lock file; its owner, " +
+                       userText(st.st_uid) + ", or root can make it readable (chmod) or remove it while no save runs";
+        return -1;
+    }
 }
 
 // Whether `name` is that of a temporary file of the registry file named
@@ -407,6 +589,7 @@ bool saveRegistry(const std::string& path, std::string* error, std::string* warn
     struct stat st {};
     const Found found = examineTarget(path, st, problem);
     if (found == Found::refused) return report(error, path, problem);
+    std::vector<std::string> warnings;
     {
         // The temporary file goes before the signals are let through.
         const HeldSignals held;
@@ -414,9 +597,15 @@ bool saveRegistry(const std::string& path, std::string* error, std::string* warn
         if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &st : nullptr, problem) ||
             held.interrupted(problem) || !temp.renameTo(path, problem))
             return report(error, path, problem);
+        warnings = temp.ownershipWarnings();
     }
     // The file is in place; a crash may still lose it.
-    if (!syncFolder(folderOf(path), problem) && warning != nullptr) *warning = quotedPath(path) + ": " + problem;
+    if (!syncFolder(folderOf(path), problem)) warnings.push_back("saved, but a crash may still lose it: " + problem);
+    if (!warnings.empty() && warning != nullptr) {
+        warning->clear();
+        for (const std::string& line : warnings)
+            *warning += (warning->empty() ? "" : "\n") + quotedPath(path) + ": " + line;
+    }
     return true;
 }
 
@@ -425,7 +614,7 @@ bool loadRegistry(const std::string& path, std::string* error) {
     bool missing = false;
     std::string problem;
     struct stat st {};
-    const int fd = openRegular(path, O_RDONLY, st, missing, problem);
+    const int fd = openRegular(path, st, missing, problem);
     if (fd < 0 && missing) {
         clearRegistry();
         return true;
@@ -454,10 +643,10 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     // A path that save refuses gets no lock file.
     struct stat st {};
     std::string problem;
-    if (examineTarget(path, st, problem) == Found::refused) return report(error, path, problem);
+    const Found found = examineTarget(path, st, problem);
+    if (found == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
-    bool missing = false;
-    const int fd = openRegular(lockPath, O_RDONLY | O_CREAT, st, missing, problem);
+    const int fd = openLockFile(lockPath, found == Found::regular ? &st : nullptr, problem);
     if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
