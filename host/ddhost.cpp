@@ -384,8 +384,10 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
     std::string warning;
     if (!winplat::saveRegistry(registryFile, &error, &warning))
         throw std::runtime_error("cannot write registry file " + error);
-    // The registration is in place; only its durability is in doubt.
-    if (!warning.empty()) printMessage("warning: registry file saved, but a crash may still lose it: " + warning);
+    // The registration is in place; the warnings tell what it did not keep
+    // (the file's owner or group) or may still lose (the folder's sync).
+    std::istringstream lines(warning);
+    for (std::string line; std::getline(lines, line);) printMessage("warning: registry file " + line);
     if (result == 0) return 0;
     printMessage(std::string(registering ? "DllRegisterServer" : "DllUnregisterServer") +
                  " failed: " + registrationFailure(result, registering));

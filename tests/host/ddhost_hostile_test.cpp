@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/StopDuringSave.h"
 #include "../support/TestFiles.h"
 #include "RunCommand.h"
 #include "win/registry.h"
@@ -40,12 +41,15 @@ std::vector<std::string> ddhost(const std::vector<std::string>& args) {
     return all;
 }
 
-// The same, run as nobody (uid and gid 65534, no other groups).
-std::vector<std::string> asNobody(const std::vector<std::string>& args) {
-    std::vector<std::string> all{"setpriv", "--reuid=" + kNobody, "--regid=" + kNobody, "--clear-groups"};
+// The same, run as the user `id` (its uid and gid, no other groups).
+std::vector<std::string> asUser(const std::string& id, const std::vector<std::string>& args) {
+    std::vector<std::string> all{"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
     all.insert(all.end(), args.begin(), args.end());
     return all;
 }
+
+// The same, run as nobody (uid and gid 65534).
+std::vector<std::string> asNobody(const std::vector<std::string>& args) { return asUser(kNobody, args); }
 
 // The same, run by a shell that first sets `limit` (ulimit arguments).
 std::vector<std::string> limited(const std::string& limit, const std::vector<std::string>& args) {
@@ -108,8 +112,9 @@ protected:
 };
 
 // Starts ddhost with `args` in `directory`, its outputs on /dev/null and
-// INT, TERM and HUP at their default action.
-pid_t spawn(const std::vector<std::string>& args, const std::string& directory) {
+// INT, TERM and HUP at their default action but those `ignored`.
+pid_t spawn(const std::vector<std::string>& args, const std::string& directory,
+            std::initializer_list<int> ignored = {}) {
     std::vector<std::string> all = ddhost(args);
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -120,6 +125,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& directory) 
         if (null < 0 || ::chdir(directory.c_str()) != 0) _exit(127);
         for (int fd : {0, 1, 2}) ::dup2(null, fd);
         for (int sig : {SIGINT, SIGTERM, SIGHUP}) ::signal(sig, SIG_DFL);
+        for (int sig : ignored) ::signal(sig, SIG_IGN);
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -130,8 +136,9 @@ pid_t spawn(const std::vector<std::string>& args, const std::string& directory) 
 }
 
 // Waits (30 s at most, then kills it) for the process to end; answers the
-// signal that ended it, or 0 when it exited.
-int endingSignal(pid_t pid) {
+// signal that ended it, or 0 when it exited (with *exitStatus, when given,
+// set to its exit status).
+int endingSignal(pid_t pid, int* exitStatus = nullptr) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -143,6 +150,7 @@ int endingSignal(pid_t pid) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    if (exitStatus != nullptr) *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
@@ -172,6 +180,27 @@ TEST_F(DdhostHostile, SignalsDuringASaveLeaveNoTemporaryFile) {
     const auto r = run(ddhost({"unregister", "--registry", "reg.txt"}), m_dir);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(folder(), (Names{"reg.txt", "reg.txt.lock"}));
+}
+
+// Run as nohup runs it (SIGHUP ignored), ddhost completes a save that a
+// hangup comes during.
+TEST_F(DdhostHostile, AnIgnoredHangupDoesNotStopASave) {
+    const std::string registry = path("reg.txt");
+    writeFile(registry, largeRegistry(std::size_t{12} << 20));
+    bool during = false;
+    for (int attempt = 0; attempt < 5 && !during; ++attempt) {
+        const pid_t pid = spawn({"register", "--registry", "reg.txt"}, m_dir, {SIGHUP});
+        ASSERT_GT(pid, 0);
+        during = testsupport::stopDuringSave(pid, [&] { return temporaryFile(); });
+        if (during) ::kill(pid, SIGHUP);
+        ::kill(pid, SIGCONT);
+        int status = -1;
+        EXPECT_EQ(endingSignal(pid, &status), 0);
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_TRUE(during) << "no save was caught in the middle";
+    EXPECT_FALSE(temporaryFile());
+    EXPECT_NE(readFile(registry).find("Fake Device"), std::string::npos);
 }
 
 TEST_F(DdhostHostile, LimitsOnFileSizeAndNames) {
@@ -268,9 +297,57 @@ TEST_F(DdhostHostile, PermissionsOfTheRegistryFile) {
     ASSERT_EQ(::chmod(path("blind").c_str(), 0733), 0);
     r = run(asNobody(ddhost({"register", "--registry", "blind/reg.txt"})), m_dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "ddhost: warning: registry file saved, but a crash may still lose it: \"blind/reg.txt\": "
+    EXPECT_EQ(r.err, "ddhost: warning: registry file \"blind/reg.txt\": saved, but a crash may still lose it: "
                      "cannot sync folder \"blind\": Permission denied\n");
     EXPECT_NE(readFile(path("blind/reg.txt")).find("Fake Device"), std::string::npos);
+
+    // Another user's writable file: saved, but the caller can keep neither
+    // its owner nor its group, and says so.
+    writeFile(path("given.txt"), empty);
+    ASSERT_EQ(::chown(path("given.txt").c_str(), 4321, 4321), 0);
+    ASSERT_EQ(::chmod(path("given.txt").c_str(), 0666), 0);
+    r = run(asUser("1234", ddhost({"register", "--registry", "given.txt"})), m_dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "ddhost: warning: registry file \"given.txt\": owner uid 4321 becomes uid 1234\n"
+                     "ddhost: warning: registry file \"given.txt\": group gid 4321 becomes gid 1234: the caller is "
+                     "not a member of gid 4321\n");
+    EXPECT_NE(readFile(path("given.txt")).find("Fake Device"), std::string::npos);
+
+    // Another user's writable file in a sticky folder: the rename could not
+    // replace it, so it is refused before the registration runs, and its
+    // owner goes on using it.
+    ASSERT_EQ(::mkdir(path("sticky").c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(path("sticky").c_str(), 01777), 0);
+    writeFile(path("sticky/reg.txt"), empty);
+    ASSERT_EQ(::chown(path("sticky/reg.txt").c_str(), 4321, 4321), 0);
+    ASSERT_EQ(::chmod(path("sticky/reg.txt").c_str(), 0666), 0);
+    r = run(asUser("1234", ddhost({"register", "--registry", "sticky/reg.txt"})), m_dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ddhost: cannot lock registry file \"sticky/reg.txt\": cannot be replaced: its folder is sticky "
+                     "and the file belongs to another user, uid 4321\n");
+    EXPECT_EQ(readFile(path("sticky/reg.txt")), empty);
+    EXPECT_EQ(folder("sticky"), Names{"reg.txt"});
+    r = run(asUser("4321", ddhost({"register", "--registry", "sticky/reg.txt"})), m_dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+// A registry file of more than one name is refused before the
+// registration runs: saving it would split the names.
+TEST_F(DdhostHostile, AHardLinkedRegistryFileIsRefused) {
+    auto r = run(ddhost({"register", "--registry", "reg.txt"}), m_dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string registered = readFile(path("reg.txt"));
+    ASSERT_EQ(::link(path("reg.txt").c_str(), path("alias.txt").c_str()), 0);
+    r = run(ddhost({"unregister", "--registry", "alias.txt"}), m_dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ddhost: cannot lock registry file \"alias.txt\": the file has 2 hard links: a save would "
+                     "split the names (replacing one name leaves the others with the old content)\n");
+    EXPECT_EQ(readFile(path("reg.txt")), registered);
+    EXPECT_EQ(readFile(path("alias.txt")), registered);
+    EXPECT_EQ(folder(), (Names{"alias.txt", "reg.txt", "reg.txt.lock"}));
 }
 
 // Every number on the command line is decimal, whatever zeros lead it.

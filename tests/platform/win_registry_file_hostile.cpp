@@ -5,23 +5,59 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../support/StopDuringSave.h"
 #include "RegistryFileTest.h"
 #include "win/registry.h"
 #include "win/winapi.h"
 
 namespace {
 
-using RegistryFileHostile = RegistryFileTest;
+constexpr char kEmpty[] = "WINPLAT-REGISTRY 2\nEND\n";
+
+// Who owns a file or folder, and its permission bits.
+struct Owned {
+    uid_t uid;
+    gid_t gid;
+    mode_t mode;
+};
+
+class RegistryFileHostile : public RegistryFileTest {
+protected:
+    // A folder of its own for the next case of a table, owned as `folder`
+    // says, holding a registry file (an empty registry) owned as `file`
+    // says when given. Answers the registry file's path.
+    std::string caseFile(const Owned& folder, const std::optional<Owned>& file) {
+        const std::string path = dir_ + "/case" + std::to_string(cases_++);
+        const std::string registry = path + "/registry.txt";
+        EXPECT_EQ(::mkdir(path.c_str(), 0700), 0);
+        if (file) {
+            writeFile(registry, kEmpty);
+            EXPECT_EQ(::chown(registry.c_str(), file->uid, file->gid), 0);
+            EXPECT_EQ(::chmod(registry.c_str(), file->mode), 0);
+        }
+        EXPECT_EQ(::chown(path.c_str(), folder.uid, folder.gid), 0);
+        EXPECT_EQ(::chmod(path.c_str(), folder.mode), 0);
+        return registry;
+    }
+
+private:
+    int cases_ = 0;
+};
 using Names = std::vector<std::string>;
 
 constexpr uid_t kNobody = 65534;
@@ -35,17 +71,100 @@ struct stat statOf(const std::string& path) {
     return st;
 }
 
-// Becomes nobody, with `groups` as the only supplementary groups.
-bool becomeNobody(const std::vector<gid_t>& groups) {
-    return ::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
-           ::setresuid(kNobody, kNobody, kNobody) == 0;
+// A user or group as messages name them: "nobody (uid 65534)", or
+// "uid 1234" where the system knows no name.
+std::string userText(uid_t uid) {
+    const passwd* entry = ::getpwuid(uid);
+    const std::string number = "uid " + std::to_string(uid);
+    return entry != nullptr ? entry->pw_name + (" (" + number + ")") : number;
+}
+
+std::string groupName(gid_t gid) {
+    const group* entry = ::getgrgid(gid);
+    return entry != nullptr ? entry->gr_name : "";
+}
+
+std::string groupText(gid_t gid) {
+    const std::string number = "gid " + std::to_string(gid);
+    return groupName(gid).empty() ? number : groupName(gid) + " (" + number + ")";
+}
+
+// Who takes a lock and saves: root as the test runs (uid 0), or a user with
+// the groups given; with a umask, and perhaps without CAP_FOWNER.
+struct Caller {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+    mode_t umask = 022;
+    bool withoutFowner = false;
+};
+
+const Caller kRoot{};
+
+Caller nobody(std::vector<gid_t> groups = {}, mode_t umask = 022) { return {kNobody, kNobody, std::move(groups), umask}; }
+
+// Removes CAP_FOWNER from the calling thread's effective capabilities.
+bool dropFowner() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    data[CAP_TO_INDEX(CAP_FOWNER)].effective &= ~CAP_TO_MASK(CAP_FOWNER);
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+bool become(const Caller& caller) {
+    ::umask(caller.umask);
+    if (caller.withoutFowner && !dropFowner()) return false;
+    if (caller.uid == 0) return true;
+    return ::setgroups(caller.groups.size(), caller.groups.data()) == 0 &&
+           ::setresgid(caller.gid, caller.gid, caller.gid) == 0 &&
+           ::setresuid(caller.uid, caller.uid, caller.uid) == 0;
+}
+
+// Takes the lock of `file` and saves the registry there, in a child
+// process run as `caller`. The status has bit 1 for the lock taken and bit
+// 2 for the save made (90: the child could not become the caller); the
+// lines of the message are the lock's error, the save's error and then the
+// save's warnings.
+struct LockAndSave {
+    int status = -1;
+    std::string lockError, saveError;
+    std::vector<std::string> warnings;
+};
+
+LockAndSave lockAndSave(const Caller& caller, const std::string& file) {
+    const ChildResult result = finish(start([&](std::string& message) {
+        if (!become(caller)) return 90;
+        std::string lockError, saveError, warning;
+        winplat::RegistryFileLock lock;
+        const bool locked = lock.lock(file, &lockError);
+        const bool saved = winplat::saveRegistry(file, &saveError, &warning);
+        message = lockError + "\n" + saveError + "\n" + warning;
+        return (locked ? 1 : 0) | (saved ? 2 : 0);
+    }));
+    LockAndSave out;
+    out.status = result.status;
+    std::stringstream in(result.message);
+    std::getline(in, out.lockError);
+    std::getline(in, out.saveError);
+    for (std::string line; std::getline(in, line);) out.warnings.push_back(line);
+    return out;
+}
+
+// `text` with each "{folder}" replaced by `folder`.
+std::string withFolder(std::string text, const std::string& folder) {
+    for (std::size_t at; (at = text.find("{folder}")) != std::string::npos;) text.replace(at, 8, folder);
+    return text;
 }
 
 // Owner and permission bits: refused before anything changes where the
-// bits forbid writing, kept where the caller can set them.
+// bits forbid writing or replacing, kept where the caller can set them,
+// and a warning for what the caller cannot keep.
 TEST_F(RegistryFileHostile, PermissionsAreObeyedAndOwnersKept) {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
     ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    const std::string nobodyGets = " becomes " + userText(kNobody);
+    const std::string notAMember = ": the caller is not a member of ";
     const struct Case {
         const char* what;
         mode_t folderMode;
@@ -54,78 +173,58 @@ TEST_F(RegistryFileHostile, PermissionsAreObeyedAndOwnersKept) {
         gid_t group;
         mode_t mode;
         bool asNobody;
-        std::vector<gid_t> groups;  // nobody's supplementary groups
-        std::string refusal;        // the problem of lock and save alike; empty: saved
-        std::string warning;        // what the warning holds
+        std::vector<gid_t> groups;          // nobody's supplementary groups
+        std::string refusal;                // the problem of lock and save alike; empty: saved
+        std::vector<std::string> warnings;  // after the file's name
         uid_t savedOwner;
         gid_t savedGroup;
     } cases[] = {
         {"another user's read-only file, for nobody", 0777, true, 1234, 1234, 0444, true, {},
-         "not writable: Permission denied", "", 0, 0},
+         "not writable: Permission denied", {}, 0, 0},
         {"nobody's own file without its write bit", 0777, true, kNobody, kNobody, 0444, true, {},
-         "not writable: Permission denied", "", 0, 0},
-        {"a user's private file, for root", 0755, true, kNobody, kNobody, 0600, false, {}, "", "", kNobody, kNobody},
-        {"a file of another user and group, for root", 0755, true, 1234, 5678, 0640, false, {}, "", "", 1234, 5678},
-        {"another user's writable file of a group of nobody's", 0777, true, 1234, 5000, 0666, true, {5000}, "", "",
-         kNobody, 5000},
-        {"another user's writable file of a foreign group", 0777, true, 1234, 1234, 0666, true, {}, "", "", kNobody,
-         kNobody},
+         "not writable: Permission denied", {}, 0, 0},
+        {"nobody's writable file in a folder that nobody may not write", 0755, true, kNobody, kNobody, 0666, true, {},
+         "folder \"{folder}\" not writable: Permission denied", {}, 0, 0},
+        {"a user's private file, for root", 0755, true, kNobody, kNobody, 0600, false, {}, "", {}, kNobody, kNobody},
+        {"a file of another user and group, for root", 0755, true, 1234, 5678, 0640, false, {}, "", {}, 1234, 5678},
+        {"another user's writable file of a group of nobody's", 0777, true, 1234, 5000, 0666, true, {5000}, "",
+         {"owner uid 1234" + nobodyGets}, kNobody, 5000},
+        {"another user's writable file of a foreign group", 0777, true, 1234, 1234, 0666, true, {}, "",
+         {"owner uid 1234" + nobodyGets, "group gid 1234 becomes " + groupText(kNobody) + notAMember + "gid 1234"},
+         kNobody, kNobody},
+        {"nobody's own file of a named group that nobody is not in", 0777, true, kNobody, 1, 0666, true, {}, "",
+         {"group " + groupText(1) + " becomes " + groupText(kNobody) + notAMember +
+          (groupName(1).empty() ? groupText(1) : groupName(1))},
+         kNobody, kNobody},
         {"a new file in a folder that nobody may write but not read", 0733, false, 0, 0, 0, true, {}, "",
-         "cannot sync folder", kNobody, kNobody},
+         {"saved, but a crash may still lose it: cannot sync folder \"{folder}\": Permission denied"}, kNobody,
+         kNobody},
     };
     fillSmall();
-    int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string folder = dir_ + "/case" + std::to_string(index++);
-        const std::string file = folder + "/registry.txt";
-        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-        if (c.exists) {
-            writeFile(file, "WINPLAT-REGISTRY 2\nEND\n");
-            ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
-            ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
-        }
-        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        const std::string file =
+            caseFile({0, 0, c.folderMode}, c.exists ? std::optional<Owned>({c.owner, c.group, c.mode}) : std::nullopt);
+        const std::string folder = file.substr(0, file.rfind('/'));
 
         // The lock, then the save, as nobody or root.
-        const ChildResult result = finish(start([&](std::string& message) {
-            if (c.asNobody && !becomeNobody(c.groups)) return 90;
-            std::string lockError, saveError, warning;
-            winplat::RegistryFileLock lock;
-            const bool locked = lock.lock(file, &lockError);
-            const bool saved = winplat::saveRegistry(file, &saveError, &warning);
-            message = lockError + "\n" + saveError + "\n" + warning;
-            return (locked ? 1 : 0) | (saved ? 2 : 0);
-        }));
+        const LockAndSave result = lockAndSave(c.asNobody ? nobody(c.groups) : kRoot, file);
         ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);  // to look at it
-        const auto lines = [&] {
-            std::vector<std::string> parts;
-            std::stringstream in(result.message);
-            for (std::string line; std::getline(in, line);) parts.push_back(line);
-            parts.resize(3);
-            return parts;
-        }();
         if (!c.refusal.empty()) {
             EXPECT_EQ(result.status, 0);
-            EXPECT_EQ(lines[0], quotedPath(file) + ": " + c.refusal);
-            EXPECT_EQ(lines[1], lines[0]);
+            EXPECT_EQ(result.lockError, quotedPath(file) + ": " + withFolder(c.refusal, folder));
+            EXPECT_EQ(result.saveError, result.lockError);
             // Nothing changed: the file, and no lock or temporary file.
-            EXPECT_EQ(readFile(file), "WINPLAT-REGISTRY 2\nEND\n");
+            EXPECT_EQ(readFile(file), kEmpty);
             EXPECT_EQ(statOf(file).st_uid, c.owner);
             EXPECT_EQ(statOf(file).st_mode & 07777, c.mode);
-            std::vector<std::string> names;
-            for (const auto& entry : std::filesystem::directory_iterator(folder))
-                names.push_back(entry.path().filename().string());
-            EXPECT_EQ(names, Names{"registry.txt"});
+            EXPECT_EQ(testsupport::folderNames(folder), Names{"registry.txt"});
             continue;
         }
-        EXPECT_EQ(result.status, 3) << result.message;
-        if (c.warning.empty()) {
-            EXPECT_EQ(lines[2], "");
-        } else {
-            EXPECT_NE(lines[2].find(c.warning), std::string::npos) << lines[2];
-            EXPECT_NE(lines[2].find("Permission denied"), std::string::npos) << lines[2];
-        }
+        EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+        std::vector<std::string> warnings;
+        for (const auto& line : c.warnings) warnings.push_back(quotedPath(file) + ": " + withFolder(line, folder));
+        EXPECT_EQ(result.warnings, warnings);
         const struct stat st = statOf(file);
         EXPECT_EQ(st.st_uid, c.savedOwner);
         EXPECT_EQ(st.st_gid, c.savedGroup);
@@ -137,6 +236,130 @@ TEST_F(RegistryFileHostile, PermissionsAreObeyedAndOwnersKept) {
         ASSERT_TRUE(winplat::parseRegistryText(readFile(file), &tree, &error)) << error;
         EXPECT_EQ(tree, winplat::registrySnapshot());
     }
+}
+
+// In a sticky folder (such as /tmp) a rename replaces a file only for the
+// file's owner, the folder's owner and a caller with CAP_FOWNER. Anyone
+// else is refused before anything is made: no lock file is left that the
+// file's owner could not open or remove.
+TEST_F(RegistryFileHostile, StickyFoldersAreLookedAtFirst) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr uid_t kMissing = static_cast<uid_t>(-1);
+    Caller rootWithoutFowner;
+    rootWithoutFowner.withoutFowner = true;
+    const std::string another = "cannot be replaced: its folder is sticky and the file belongs to another user, ";
+    const struct {
+        const char* what;
+        uid_t folderOwner;
+        uid_t fileOwner;  // kMissing: no file
+        Caller caller;
+        std::string refusal;  // empty: locked and saved
+    } cases[] = {
+        {"another user's file, for nobody", 0, 1234, nobody(), another + "uid 1234"},
+        {"another user's file in another user's folder, for root without CAP_FOWNER", 1234, kNobody,
+         rootWithoutFowner, another + userText(kNobody)},
+        {"another user's file in nobody's folder, for nobody", kNobody, 1234, nobody(), ""},
+        {"nobody's own file", 0, kNobody, nobody(), ""},
+        {"a new file, for nobody", 0, kMissing, nobody(), ""},
+        {"a user's file, for root", 0, kNobody, kRoot, ""},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file =
+            caseFile({c.folderOwner, c.folderOwner, 01777},
+                     c.fileOwner != kMissing ? std::optional<Owned>({c.fileOwner, c.fileOwner, 0666}) : std::nullopt);
+        const std::string folder = file.substr(0, file.rfind('/'));
+
+        const LockAndSave result = lockAndSave(c.caller, file);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+            continue;
+        }
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.lockError, quotedPath(file) + ": " + c.refusal);
+        EXPECT_EQ(result.saveError, result.lockError);
+        EXPECT_EQ(readFile(file), kEmpty);
+        EXPECT_EQ(testsupport::folderNames(folder), Names{"registry.txt"});
+        // The file's owner goes on as before.
+        const LockAndSave owner = lockAndSave(Caller{c.fileOwner, c.fileOwner, {}}, file);
+        EXPECT_EQ(owner.status, 3) << owner.lockError << "\n" << owner.saveError;
+        EXPECT_EQ(owner.warnings, Names{});
+    }
+}
+
+// The lock file that a lock creates lets everyone who may write the
+// registry file take the lock, whatever the umask and user of whoever made
+// it: it gets the registry file's mode, with read added where there is
+// write, and its owner and group.
+TEST_F(RegistryFileHostile, EveryoneWhoMayWriteTheFileCanTakeItsLock) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr gid_t kShared = 5000;
+    const Caller member{1234, 1234, {kShared}, 077};
+    const Caller otherMember = nobody({kShared}, 077);
+    Caller rootStrict;
+    rootStrict.umask = 077;
+    Caller rootLoose;
+    rootLoose.umask = 027;
+    const struct {
+        const char* what;
+        uid_t folderOwner;
+        gid_t folderGroup;
+        mode_t folderMode;
+        uid_t owner;  // of the registry file
+        gid_t group;
+        mode_t mode;  // 0: no registry file yet
+        std::vector<Caller> callers;  // in turn, each to lock and save
+        mode_t lockMode;
+        uid_t lockOwner;
+        gid_t lockGroup;
+    } cases[] = {
+        {"a shared file in a group's folder", 0, kShared, 0770, 1234, kShared, 0660,
+         {member, otherMember, member, otherMember}, 0660, 1234, kShared},
+        {"a file that its group may write but not read", 0, kShared, 0770, 1234, kShared, 0620,
+         {member, otherMember, member}, 0660, 1234, kShared},
+        {"a user's private file in the user's folder, root first", kNobody, kNobody, 0700, kNobody, kNobody, 0600,
+         {rootStrict, nobody({}, 077)}, 0600, kNobody, kNobody},
+        {"no registry file yet: 0666 less the umask", 0, 0, 0755, 0, 0, 0, {rootLoose}, 0640, 0, 0},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = caseFile({c.folderOwner, c.folderGroup, c.folderMode},
+                                          c.mode != 0 ? std::optional<Owned>({c.owner, c.group, c.mode}) : std::nullopt);
+        for (const Caller& caller : c.callers) {
+            SCOPED_TRACE("uid " + std::to_string(caller.uid));
+            const LockAndSave result = lockAndSave(caller, file);
+            EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+        }
+        const struct stat lock = statOf(file + ".lock");
+        EXPECT_EQ(lock.st_mode & 07777, c.lockMode) << std::oct << (lock.st_mode & 07777);
+        EXPECT_EQ(lock.st_uid, c.lockOwner);
+        EXPECT_EQ(lock.st_gid, c.lockGroup);
+        if (c.mode != 0) {
+            EXPECT_EQ(statOf(file).st_mode & 07777, c.mode);
+        }
+    }
+}
+
+// A lock file that was made before (or by hand) and that the caller
+// cannot open: the message says what to do about it.
+TEST_F(RegistryFileHostile, AnUnreadableLockFileSaysWhatToDo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0777), 0);
+    writeFile(kEmpty);
+    ASSERT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+    writeFile(file_ + ".lock", "");
+    ASSERT_EQ(::chown((file_ + ".lock").c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod((file_ + ".lock").c_str(), 0600), 0);
+    const LockAndSave result = lockAndSave(nobody(), file_);
+    EXPECT_EQ(result.status & 1, 0);
+    EXPECT_EQ(result.lockError, quotedPath(file_) + ": lock file " + quotedPath(file_ + ".lock") +
+                                    ": cannot open: Permission denied: whoever may write the registry file must be "
+                                    "able to read its lock file; its owner, uid 1234, or root can make it readable "
+                                    "(chmod) or remove it while no save runs");
 }
 
 // The temporary file's name is the longest: a registry file's name must
@@ -242,13 +465,18 @@ protected:
         RegCloseKey(key);
     }
 
+    // Whether a temporary file of the registry file is there.
+    bool temporaryFile() const {
+        const Names names = folder();
+        return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.ends_with(".tmp"); });
+    }
+
     // Waits (10 s at most) until a temporary file of the registry file is
     // there.
     bool awaitTemporaryFile() const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < deadline) {
-            for (const auto& name : folder())
-                if (name.ends_with(".tmp")) return true;
+            if (temporaryFile()) return true;
             std::this_thread::yield();
         }
         return false;
@@ -313,6 +541,31 @@ TEST_F(RegistryFileSignals, WithAHandlerTheSaveGivesUpAndTheHandlerRuns) {
     if (!result.message.empty()) {
         EXPECT_EQ(result.message, quotedPath(file_) + ": interrupted by a signal (Terminated)");
     }
+    expectNoTemporaryFileAndAWholeFile();
+}
+
+// A signal that the process ignores (as under nohup, or SIGINT in a
+// background job) is not held back, so the kernel discards it: a save that
+// it comes during is made.
+TEST_F(RegistryFileSignals, AnIgnoredSignalDoesNotStopASave) {
+    const std::string done = dir_ + "/done";
+    const Child child = start([&](std::string& message) {
+        ::signal(SIGHUP, SIG_IGN);
+        fillLarge();
+        while (!std::filesystem::exists(done))
+            if (!winplat::saveRegistry(file_, &message)) return 1;
+        return 0;
+    });
+    ASSERT_GT(child.pid, 0);
+    const bool during = testsupport::stopDuringSave(child.pid, [&] { return temporaryFile(); });
+    ::kill(child.pid, SIGHUP);
+    ::kill(child.pid, SIGCONT);
+    writeFile(done, "");
+    const ChildResult result = finish(child);
+    EXPECT_TRUE(during);
+    EXPECT_EQ(result.status, 0) << result.message;
+    EXPECT_EQ(result.message, "");
+    std::filesystem::remove(done);
     expectNoTemporaryFileAndAWholeFile();
 }
 

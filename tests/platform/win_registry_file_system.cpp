@@ -89,6 +89,39 @@ TEST_F(RegistryFileSystem, OnlyRegularFilesAreLoadedOrSaved) {
         EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
 }
 
+// A file of more than one name (hard links) is loaded, but lock and save
+// refuse it before anything changes: a save would replace one name and
+// leave the others with the old content.
+TEST_F(RegistryFileSystem, HardLinkedFilesAreLoadedButNotSaved) {
+    const std::string text = "WINPLAT-REGISTRY 2\nK \"HKEY_USERS\\linked\"\nEND\n";
+    writeFile(text);
+    fillSmall();
+    std::vector<std::string> names{file_};
+    for (const char* name : {"/second.txt", "/third.txt"}) {
+        names.push_back(dir_ + name);
+        ASSERT_EQ(::link(file_.c_str(), names.back().c_str()), 0);
+        const Names contents = folder();
+        for (const std::string& path : names) {
+            SCOPED_TRACE(path);
+            const std::string expected = quotedPath(path) + ": the file has " + std::to_string(names.size()) +
+                                         " hard links: a save would split the names (replacing one name leaves "
+                                         "the others with the old content)";
+            winplat::RegistryFileLock lock;
+            std::string error;
+            EXPECT_FALSE(lock.lock(path, &error));
+            EXPECT_EQ(error, expected);
+            error.clear();
+            EXPECT_FALSE(winplat::saveRegistry(path, &error));
+            EXPECT_EQ(error, expected);
+            EXPECT_EQ(folder(), contents);
+            EXPECT_EQ(readFile(path), text);
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(winplat::loadRegistry(names.back(), &error)) << error;
+    EXPECT_EQ(winplat::registrySnapshot().subkeys[3].subkeys.at(0).name, "linked");
+}
+
 // The temporary file has a name of its own and is created new, so a link
 // or file at any other name beside the registry file is never written.
 TEST_F(RegistryFileSystem, ATemporaryFileIsAlwaysANewFile) {

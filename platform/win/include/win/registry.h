@@ -49,6 +49,7 @@
 //   "reg.txt": line 7: unknown record
 //   "reg.txt": truncated: no END line
 //   "reg.txt": not writable: Permission denied
+//   "reg.txt": the file has 2 hard links: a save would split the names ...
 //   "reg.txt": cannot write temporary file "reg.txt.3f9a01c2b7e4.tmp": ...
 // In a quoted path, '"' and '\\' are written as \" and \\, and every byte
 // that is not printable (controls, DEL, the C1 controls and bytes that are
@@ -104,13 +105,19 @@ constexpr std::size_t kRegistryFileMaxBytes = std::size_t{16} << 20;  // 16 MiB
 constexpr std::size_t kRegistryLineMaxBytes = std::size_t{1} << 20;   // 1 MiB
 constexpr int kRegistryKeyMaxDepth = 512;
 
-// Writes the registry to `path`, which must be a regular file or not exist
-// (a symbolic link is refused: replacing it would replace the link, not the
-// file it names). A file that the caller may not write by its permission
-// bits (faccessat W_OK) is refused, and so is a name too long for its
-// temporary file: "<path>.<12 hex digits>.tmp" must fit the folder's limit
-// on names (pathconf _PC_NAME_MAX). The text goes to a new temporary file
-// beside `path`, created exclusively under that unique name, given the
+// Writes the registry to `path`, which must be a regular file or not exist.
+// Refused up front, before anything is made: a symbolic link (replacing it
+// would replace the link, not the file it names); a file of more than one
+// name (hard links: replacing one name would leave the others with the
+// old content); a file that the caller may not write by its permission
+// bits (faccessat W_OK); and what the rename could not replace: a file in
+// a folder in which the caller may not make and remove names (faccessat
+// W_OK | X_OK), or another user's file in a sticky folder (such as /tmp)
+// when the caller owns neither the file nor the folder and lacks
+// CAP_FOWNER. So is a name too long for its temporary file:
+// "<path>.<12 hex digits>.tmp" must fit the folder's limit on names
+// (pathconf _PC_NAME_MAX). The text goes to a new temporary file beside
+// `path`, created exclusively under that unique name, given the
 // permission bits of the file it replaces (a new file gets 0666 less the
 // umask) and its owner and group where the caller may set them (root
 // always; otherwise the group alone where the caller belongs to it),
@@ -118,25 +125,34 @@ constexpr int kRegistryKeyMaxDepth = 512;
 // before the rename leaves `path` as it was and removes the temporary
 // file if this call created it; nothing else is touched. Returns false and
 // sets *error (when given) if the file cannot be written. Once the rename
-// has succeeded the save has succeeded: a folder that cannot be synced
-// then only sets *warning (when given; the new file is in place, but a
-// crash may still lose it).
+// has succeeded the save has succeeded, and what went amiss only sets
+// *warning (when given), one warning a line, each naming the file:
+//   "reg.txt": owner alice (uid 1000) becomes bob (uid 1001)
+//   "reg.txt": group src (gid 40) becomes bob (gid 1001): the caller is not a member of src
+//   "reg.txt": saved, but a crash may still lose it: cannot sync folder ".": ...
+// (the owner or group of the replaced file that the new file could not
+// get, by name where the system knows one; a folder that cannot be
+// synced).
 //
 // Signals. SIGINT, SIGTERM and SIGHUP are held back in the calling thread
-// while the temporary file exists. When one of them comes, the save gives
-// up before the rename, removes its temporary file and then lets the
-// signal through, which takes its usual course: with the default action
-// the process ends as that signal ends it; with a handler of the
-// process's, the handler runs and the save returns false ("interrupted by
-// a signal"). A signal that the caller itself holds back is left to the
-// caller. (A signal that another thread of the process takes, or SIGKILL,
-// can still leave the temporary file: see RegistryFileLock.)
+// while the temporary file exists, unless the process ignores them (as
+// under nohup, or SIGINT in a background job): an ignored signal is not
+// held back, so it is discarded and the save goes on. When a signal that
+// is held back comes, the save gives up before the rename, removes its
+// temporary file and then lets the signal through, which takes its usual
+// course: with the default action the process ends as that signal ends
+// it; with a handler of the process's, the handler runs and the save
+// returns false ("interrupted by a signal"). A signal that the caller
+// itself holds back is left to the caller. (A signal that another thread
+// of the process takes, or SIGKILL, can still leave the temporary file:
+// see RegistryFileLock.)
 bool saveRegistry(const std::string& path, std::string* error = nullptr, std::string* warning = nullptr);
 
 // Replaces the registry by the contents of `path`. A missing file gives an
 // empty registry. Anything but a regular file (a directory, a symbolic
 // link, a FIFO, a device, a socket) is refused without being read, or
-// opened in a way that could block. A file that cannot be read or is
+// opened in a way that could block; a file of more than one name (hard
+// links) is read as any other. A file that cannot be read or is
 // malformed, truncated or too large leaves the registry unchanged and
 // returns false with a message in *error (when given), naming the line
 // for a malformed file. Open handles behave as after clearRegistry.
@@ -152,15 +168,22 @@ bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* er
 // An exclusive lock on a registry file, for a load-modify-save cycle:
 // processes (and threads) that each hold a RegistryFileLock for the same
 // path take turns, so that no one's changes are lost. The lock is an
-// advisory lock (flock) on "<path>.lock", which is created when missing
-// (mode 0666 less the umask) and left in place afterwards: removing it
-// would let two processes lock different files. loadRegistry and
-// saveRegistry do not lock by themselves; a save replaces the file in one
-// rename, so a reader without the lock sees the old file or the new one.
-// Every save of a locked file is to hold its lock: a lock that has been
-// taken removes the temporary files of `path` that killed saves left
-// behind (names of exactly the temporary files' form, in its folder,
-// regular files only; never what a link names).
+// advisory lock (flock) on "<path>.lock", opened for reading, and left in
+// place afterwards: removing it would let two processes lock different
+// files. Whoever may write the registry file may take its lock: a lock
+// file that a lock creates (exclusively; an existing one is opened
+// without O_CREAT) gets the registry file's permission bits with the read
+// bit added for each class that has the write bit, whatever the umask, and
+// its owner and group as a save's temporary file gets them; with no
+// registry file yet it gets 0666 less the umask. An existing lock file
+// that the caller may not open is reported with what to do: its owner or
+// root can make it readable (chmod) or remove it while no save runs.
+// loadRegistry and saveRegistry do not lock by themselves; a save replaces
+// the file in one rename, so a reader without the lock sees the old file
+// or the new one. Every save of a locked file is to hold its lock: a lock
+// that has been taken removes the temporary files of `path` that killed
+// saves left behind (names of exactly the temporary files' form, in its
+// folder, regular files only; never what a link names).
 class RegistryFileLock {
 public:
     RegistryFileLock() = default;
@@ -170,10 +193,9 @@ public:
 
     // Waits until the lock for `path` is free and takes it (releasing one
     // held before). Returns false with a message in *error (when given)
-    // if `path` is one that saveRegistry refuses (there but not a regular
-    // file, not writable, or a name too long for its temporary file: no
-    // lock file is made then), or if the lock file cannot be opened or
-    // locked.
+    // if `path` is one that saveRegistry refuses up front (the same
+    // message; no lock file is made then), or if the lock file cannot be
+    // opened or locked.
     bool lock(const std::string& path, std::string* error = nullptr);
 
     // Releases the lock; also done by the destructor.
