@@ -52,10 +52,11 @@
 //   "reg.txt": the file has 2 hard links: a save would split the names ...
 //   "reg.txt": cannot write temporary file "reg.txt.3f9a01c2b7e4.tmp": ...
 // In a quoted path, '"' and '\\' are written as \" and \\, and every byte
-// that is not printable (controls, DEL, the C1 controls and bytes that are
-// not part of UTF-8) as \xHH; printable UTF-8 stays as it is. Names from
-// the file are shown in the file's own quoted form. So messages never hold
-// control bytes.
+// that is not printable (controls, DEL, the C1 controls, the characters
+// that reorder or break a line, such as U+202E, and bytes that are not part
+// of UTF-8) as \xHH; printable UTF-8 stays as it is. Names from the file
+// are shown in the file's own quoted form. So messages never hold control
+// bytes.
 
 #pragma once
 
