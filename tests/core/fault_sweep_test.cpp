@@ -90,14 +90,16 @@ public:
             failing_allocator::failAllocation(n);
             break;
         case Injected::NULL_LOG_THROWS:
+            m_host->report = FaultHost::Report::LOG_THROWS;
+            m_host->arm(Fault::NULL_ANSWER, n);
+            break;
         case Injected::NULL_REPORT_THROWS:
+            m_host->report = FaultHost::Report::REPORT_THROWS;
+            m_host->arm(Fault::NULL_ANSWER, n);
+            break;
         case Injected::NULL_REPORT_ALLOC_FAILS:
-            m_host->report = m_injected == Injected::NULL_LOG_THROWS      ? FaultHost::Report::LOG_THROWS
-                             : m_injected == Injected::NULL_REPORT_THROWS ? FaultHost::Report::REPORT_THROWS
-                                                                          : FaultHost::Report::DELIVERED;
             // The first allocation after the null is the report's text.
-            if (m_injected == Injected::NULL_REPORT_ALLOC_FAILS)
-                m_host->onNull = [] { failing_allocator::failAllocation(1); };
+            m_host->onNull = [] { failing_allocator::failAllocation(1); };
             m_host->arm(Fault::NULL_ANSWER, n);
             break;
         }

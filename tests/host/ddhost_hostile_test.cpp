@@ -90,17 +90,8 @@ protected:
         return testsupport::folderNames(name.empty() ? m_dir : path(name));
     }
 
-    // Whether the folder holds a temporary file; waits up to 10 s for one
-    // when asked to.
-    bool temporaryFile(bool wait = false) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wait ? 10 : 0);
-        do {
-            for (const auto& name : folder())
-                if (name.ends_with(".tmp")) return true;
-            std::this_thread::yield();
-        } while (std::chrono::steady_clock::now() < deadline);
-        return false;
-    }
+    // Whether the folder holds a temporary file.
+    bool temporaryFile() const { return testsupport::temporaryFileIn(m_dir); }
 
     // Whether nobody can run ddhost on the stand-in module here (as root,
     // through setpriv).
@@ -154,26 +145,40 @@ int endingSignal(pid_t pid, int* exitStatus = nullptr) {
     return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
+// Starts `ddhost register --registry reg.txt` in `directory` (with the
+// signals `ignored` ignored) until a run is stopped in the middle of its
+// save, five tries at most: a busy machine can let a save pass unseen.
+// Answers that run's pid, stopped (SIGCONT lets it go on), or -1.
+pid_t registerStoppedDuringSave(const std::string& directory, std::initializer_list<int> ignored = {}) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const pid_t pid = spawn({"register", "--registry", "reg.txt"}, directory, ignored);
+        if (pid <= 0) return -1;
+        if (testsupport::stopDuringSave(pid, [&] { return testsupport::temporaryFileIn(directory); })) return pid;
+        ::kill(pid, SIGCONT);
+        endingSignal(pid);
+    }
+    return -1;
+}
+
 TEST_F(DdhostHostile, SignalsDuringASaveLeaveNoTemporaryFile) {
     const std::string registry = path("reg.txt");
     writeFile(registry, largeRegistry(std::size_t{12} << 20));
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(::strsignal(signal));
-        const pid_t pid = spawn({"register", "--registry", "reg.txt"}, m_dir);
-        ASSERT_GT(pid, 0);
-        const bool seen = temporaryFile(true);
+        const pid_t pid = registerStoppedDuringSave(m_dir);
+        ASSERT_GT(pid, 0) << "no save was caught in the middle";
         ::kill(pid, signal);
+        ::kill(pid, SIGCONT);
         EXPECT_EQ(endingSignal(pid), signal);
-        EXPECT_TRUE(seen);
         EXPECT_FALSE(temporaryFile());
         std::string error;
         EXPECT_TRUE(winplat::parseRegistryText(readFile(registry), nullptr, &error)) << error;
     }
 
     // SIGKILL cannot be caught: what it leaves, the next run removes.
-    const pid_t pid = spawn({"register", "--registry", "reg.txt"}, m_dir);
-    ASSERT_GT(pid, 0);
-    EXPECT_TRUE(temporaryFile(true));
+    const pid_t pid = registerStoppedDuringSave(m_dir);
+    ASSERT_GT(pid, 0) << "no save was caught in the middle";
+    EXPECT_TRUE(temporaryFile());
     ::kill(pid, SIGKILL);
     EXPECT_EQ(endingSignal(pid), SIGKILL);
     writeFile(path("reg.txt.0123456789ab.tmp"), "left by a killed run");
@@ -187,18 +192,13 @@ TEST_F(DdhostHostile, SignalsDuringASaveLeaveNoTemporaryFile) {
 TEST_F(DdhostHostile, AnIgnoredHangupDoesNotStopASave) {
     const std::string registry = path("reg.txt");
     writeFile(registry, largeRegistry(std::size_t{12} << 20));
-    bool during = false;
-    for (int attempt = 0; attempt < 5 && !during; ++attempt) {
-        const pid_t pid = spawn({"register", "--registry", "reg.txt"}, m_dir, {SIGHUP});
-        ASSERT_GT(pid, 0);
-        during = testsupport::stopDuringSave(pid, [&] { return temporaryFile(); });
-        if (during) ::kill(pid, SIGHUP);
-        ::kill(pid, SIGCONT);
-        int status = -1;
-        EXPECT_EQ(endingSignal(pid, &status), 0);
-        EXPECT_EQ(status, 0);
-    }
-    EXPECT_TRUE(during) << "no save was caught in the middle";
+    const pid_t pid = registerStoppedDuringSave(m_dir, {SIGHUP});
+    ASSERT_GT(pid, 0) << "no save was caught in the middle";
+    ::kill(pid, SIGHUP);
+    ::kill(pid, SIGCONT);
+    int status = -1;
+    EXPECT_EQ(endingSignal(pid, &status), 0);
+    EXPECT_EQ(status, 0);
     EXPECT_FALSE(temporaryFile());
     EXPECT_NE(readFile(registry).find("Fake Device"), std::string::npos);
 }

@@ -412,7 +412,7 @@ TEST_F(RegistryFileHostile, NamesAtTheFoldersLimit) {
     }
     // A file of a name too long for a save still loads.
     const std::string file = dir_ + "/" + std::string(fits + 1, 'r');
-    writeFile(file, "WINPLAT-REGISTRY 2\nEND\n");
+    writeFile(file, kEmpty);
     std::string error;
     EXPECT_TRUE(winplat::loadRegistry(file, &error)) << error;
 }
@@ -465,21 +465,10 @@ protected:
         RegCloseKey(key);
     }
 
-    // Whether a temporary file of the registry file is there.
-    bool temporaryFile() const {
-        const Names names = folder();
-        return std::any_of(names.begin(), names.end(), [](const std::string& name) { return name.ends_with(".tmp"); });
-    }
-
-    // Waits (10 s at most) until a temporary file of the registry file is
-    // there.
-    bool awaitTemporaryFile() const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (temporaryFile()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+    // Whether a temporary file of the registry file is there; waits up to
+    // 10 s for one when asked to.
+    bool temporaryFile(bool wait = false) const {
+        return testsupport::temporaryFileIn(dir_, std::chrono::seconds(wait ? 10 : 0));
     }
 
     // No temporary file is left, and the registry file, where there is one,
@@ -507,7 +496,7 @@ TEST_F(RegistryFileSignals, ASignalEndsTheProcessAfterTheTemporaryFileIsRemoved)
             return 0;
         });
         ASSERT_GT(child.pid, 0);
-        const bool seen = awaitTemporaryFile();
+        const bool seen = temporaryFile(true);
         ::kill(child.pid, sig);
         const ChildResult result = finish(child);
         EXPECT_TRUE(seen);
@@ -533,7 +522,7 @@ TEST_F(RegistryFileSignals, WithAHandlerTheSaveGivesUpAndTheHandlerRuns) {
         return g_handled != 0 ? 0 : 1;
     });
     ASSERT_GT(child.pid, 0);
-    const bool seen = awaitTemporaryFile();
+    const bool seen = temporaryFile(true);
     ::kill(child.pid, SIGTERM);
     const ChildResult result = finish(child);
     EXPECT_TRUE(seen);

@@ -1,5 +1,6 @@
-// Stops a process in the middle of a save of the registry file, so that a
-// signal sent then surely comes during the save.
+// Catching a save of the registry file in the middle: a look for its
+// temporary file, and a process stopped while it has one, so that a signal
+// sent then surely comes during the save.
 #pragma once
 
 #include <signal.h>
@@ -7,9 +8,24 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 
+#include "TestFiles.h"
+
 namespace testsupport {
+
+// Whether the folder at `folder` holds a temporary file of a save (a name
+// ending in ".tmp"); waits up to `wait` for one.
+inline bool temporaryFileIn(const std::string& folder, std::chrono::seconds wait = std::chrono::seconds(0)) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    do {
+        for (const std::string& name : folderNames(folder))
+            if (name.ends_with(".tmp")) return true;
+        std::this_thread::yield();
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
 
 // Waits (10 s at most) until `saving` answers true (a temporary file of a
 // save is there), stops the process `pid` with SIGSTOP and answers true when

@@ -226,6 +226,16 @@ Ownership takeOwnership(int fd, const struct stat& model) {
     return {ownerError, errno};
 }
 
+// Gives the file open as `fd` the permission bits `mode`, then the owner and
+// group of `model` as takeOwnership does.  The mode goes first: a caller
+// without CAP_FOWNER can no longer set it once the file is another user's.
+// Returns false, with errno set, when the mode cannot be set.
+bool takeModeAndOwnership(int fd, mode_t mode, const struct stat& model, Ownership& ownership) {
+    if (::fchmod(fd, mode) != 0) return false;
+    ownership = takeOwnership(fd, model);
+    return true;
+}
+
 // The warnings about the owner or group of `replaced` that the file open
 // as `fd` did not get.
 std::vector<std::string> ownershipLost(int fd, const struct stat& replaced, Ownership ownership) {
@@ -317,13 +327,12 @@ public:
     // ownershipWarnings().
     bool write(std::string_view text, const struct stat* replaced, std::string& problem) {
         if (replaced != nullptr) {
-            // The mode first: a caller without CAP_FOWNER can no longer set
-            // it once the file is another user's.
-            if (::fchmod(fd_, replaced->st_mode & 0777) != 0) {
+            Ownership ownership;
+            if (!takeModeAndOwnership(fd_, replaced->st_mode & 0777, *replaced, ownership)) {
                 problem = failure("cannot set the mode of temporary file", name_, errno);
                 return false;
             }
-            ownershipWarnings_ = ownershipLost(fd_, *replaced, takeOwnership(fd_, *replaced));
+            ownershipWarnings_ = ownershipLost(fd_, *replaced, ownership);
         }
         if (!writeAll(fd_, text)) {
             problem = failure("cannot write temporary file", name_, errno);
@@ -470,14 +479,12 @@ int openLockFile(const std::string& lockPath, const struct stat* registry, std::
         int openError = 0;
         const int fd = openFile(lockPath, create ? O_RDONLY | O_CREAT | O_EXCL : O_RDONLY, st, problem, openError);
         if (fd >= 0) {
-            if (create && registry != nullptr) {
-                // The mode first, as for a temporary file.
-                if (::fchmod(fd, lockFileMode(registry->st_mode)) != 0) {
-                    problem = failure("cannot set the mode of lock file", lockPath, errno);
-                    ::close(fd);
-                    return -1;
-                }
-                takeOwnership(fd, *registry);
+            Ownership ignored;
+            if (create && registry != nullptr &&
+                !takeModeAndOwnership(fd, lockFileMode(registry->st_mode), *registry, ignored)) {
+                problem = failure("cannot set the mode of lock file", lockPath, errno);
+                ::close(fd);
+                return -1;
             }
             return fd;
         }
