@@ -1,19 +1,24 @@
-// The registry file under hostile conditions: files of other users, names
-// at the folder's limit, temporary files that killed saves left behind,
-// and signals during a save.
+// The registry file under hostile conditions: files of other users, access
+// control lists, names at the folder's limit, temporary files that killed
+// saves left behind, and signals during a save.
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -342,6 +347,255 @@ TEST_F(RegistryFileHostile, EveryoneWhoMayWriteTheFileCanTakeItsLock) {
             EXPECT_EQ(statOf(file).st_mode & 07777, c.mode);
         }
     }
+}
+
+// Access control lists, in the short numeric text form:
+// "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---".
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, decltype(&acl_free)>;
+
+std::string aclText(acl_t acl) {
+    if (acl == nullptr) return std::string("(none: ") + std::strerror(errno) + ")";
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string out = text != nullptr ? text : "(no text)";
+    acl_free(text);
+    return out;
+}
+
+// A list written by hand ("u::rw,u:65534:rw,g::r,m::rw,o::-") in the form
+// that aclOf answers.
+std::string canonical(const char* text) { return aclText(Acl(acl_from_text(text), acl_free).get()); }
+
+// The access (or default) control list of the file or folder at `path`.
+std::string aclOf(const std::string& path, acl_type_t type = ACL_TYPE_ACCESS) {
+    return aclText(Acl(acl_get_file(path.c_str(), type), acl_free).get());
+}
+
+void setAcl(const std::string& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
+    const Acl acl(acl_from_text(text), acl_free);
+    ASSERT_NE(acl, nullptr) << text;
+    ASSERT_EQ(acl_set_file(path.c_str(), type, acl.get()), 0) << path << ": " << std::strerror(errno);
+}
+
+// Whether the file system of `path` takes access control lists.
+bool takesAcls(const std::string& path) {
+    const Acl acl(acl_get_file(path.c_str(), ACL_TYPE_ACCESS), acl_free);
+    return acl != nullptr || errno != EOPNOTSUPP;
+}
+
+// Whether `caller` may access `path` as `how` says (R_OK, W_OK), asked in
+// a child process run as the caller.
+bool mayAccess(const Caller& caller, const std::string& path, int how) {
+    const ChildResult result = finish(start([&](std::string&) {
+        if (!become(caller)) return 90;
+        return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0 ? 0 : 1;
+    }));
+    EXPECT_NE(result.status, 90);
+    return result.status == 0;
+}
+
+// A save keeps the registry file's access control list exactly: a named
+// user keeps the write that it gives, the file's group gains nothing that
+// its mask gave, and the named user can lock and save afterwards. The lock
+// file gets the list with read added where it lets write.
+TEST_F(RegistryFileHostile, ASaveKeepsTheAccessControlList) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr gid_t kShared = 5000;
+    const Caller member{1234, 1234, {kShared}};  // in the file's group, which may only read
+    const struct {
+        const char* what;
+        const char* acl;      // the registry file's
+        const char* lockAcl;  // the lock file's
+        bool nobodyWrites;    // the named user, nobody
+    } cases[] = {
+        {"a named user who may write, a group that may read", "u::rw,u:65534:rw,g::r,m::rw,o::-",
+         "u::rw,u:65534:rw,g::r,m::rw,o::-", true},
+        {"a named user who may write but not read", "u::rw,u:65534:w,g::r,m::rw,o::-",
+         "u::rw,u:65534:rw,g::r,m::rw,o::-", true},
+        {"write that the mask takes away", "u::rw,u:65534:rw,g::r,g:1234:w,m::r,o::-",
+         "u::rw,u:65534:rw,g::r,g:1234:w,m::r,o::-", false},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = caseFile({kNobody, kNobody, 0755}, Owned{0, kShared, 0640});
+        setAcl(file, c.acl);
+        const std::string acl = canonical(c.acl);
+        ASSERT_EQ(aclOf(file), acl);
+
+        const LockAndSave root = lockAndSave(kRoot, file);
+        EXPECT_EQ(root.status, 3) << root.lockError << "\n" << root.saveError;
+        EXPECT_EQ(root.warnings, Names{});
+        EXPECT_EQ(aclOf(file), acl);
+        EXPECT_EQ(aclOf(file + ".lock"), canonical(c.lockAcl));
+        EXPECT_EQ(statOf(file).st_uid, 0u);
+        EXPECT_EQ(statOf(file).st_gid, kShared);
+
+        // The group's member may read, as before, but not write.
+        EXPECT_TRUE(mayAccess(member, file, R_OK));
+        EXPECT_FALSE(mayAccess(member, file, W_OK));
+        const LockAndSave refused = lockAndSave(member, file);
+        EXPECT_EQ(refused.status, 0);
+        EXPECT_EQ(refused.lockError, quotedPath(file) + ": not writable: Permission denied");
+
+        // The named user saves as before; the list stays.
+        EXPECT_EQ(mayAccess(nobody(), file, W_OK), c.nobodyWrites);
+        const LockAndSave named = lockAndSave(nobody(), file);
+        EXPECT_EQ(named.status, c.nobodyWrites ? 3 : 0) << named.lockError << "\n" << named.saveError;
+        EXPECT_EQ(aclOf(file), acl);
+    }
+}
+
+// A folder's default access control list, which every new file in it
+// gets, adds no one to a saved file or its lock file: they keep the
+// registry file's list, plain or extended.
+TEST_F(RegistryFileHostile, AFoldersDefaultAclAddsNoOne) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    const struct {
+        const char* what;
+        const char* acl;  // the registry file's
+        const char* lockAcl;
+    } cases[] = {
+        {"a file without a list of its own", "u::rw,g::r,o::-", "u::rw,g::r,o::-"},
+        {"a file with a list of its own", "u::rw,u:1234:w,g::r,m::rw,o::-", "u::rw,u:1234:rw,g::r,m::rw,o::-"},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = caseFile({0, 0, 0755}, Owned{0, 0, 0640});
+        const std::string folder = file.substr(0, file.rfind('/'));
+        setAcl(file, c.acl);
+        setAcl(folder, "u::rwx,u:65534:rw,g::rx,m::rwx,o::rx", ACL_TYPE_DEFAULT);
+        // A new file there is one that nobody may read.
+        writeFile(folder + "/new", "");
+        ASSERT_TRUE(mayAccess(nobody(), folder + "/new", R_OK)) << aclOf(folder + "/new");
+
+        const LockAndSave root = lockAndSave(kRoot, file);
+        EXPECT_EQ(root.status, 3) << root.lockError << "\n" << root.saveError;
+        EXPECT_EQ(aclOf(file), canonical(c.acl));
+        EXPECT_EQ(aclOf(file + ".lock"), canonical(c.lockAcl));
+        EXPECT_FALSE(mayAccess(nobody(), file, R_OK));
+        EXPECT_FALSE(mayAccess(nobody(), file + ".lock", R_OK));
+    }
+}
+
+// A list that cannot be read or set refuses the lock and the save: the
+// file is left as it was, and no lock or temporary file is left. Where
+// neither file takes a list, the permission bits are all there is.
+TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
+    if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
+    const std::string lockFile = quotedPath(file_ + ".lock");
+    const std::string temporaryFile = "temporary file " + quotedPath(file_ + ".{random}.tmp");
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, int>> faults;
+        const char* acl;
+        std::string lockError, saveError;  // after the file's name; empty: locked and saved
+    } cases[] = {
+        {"the list cannot be set", {{"acl_set_fd", EIO}}, "u::rw,u:65534:rw,g::r,m::rw,o::-",
+         "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile +
+             ": Input/output error",
+         "cannot set the access control list of " + temporaryFile + ": Input/output error"},
+        {"the new files take no list, the registry file has one", {{"acl_set_fd", EOPNOTSUPP}}, "u::rw,g::r,o::-",
+         "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile +
+             ": Operation not supported",
+         "cannot set the access control list of " + temporaryFile + ": Operation not supported"},
+        {"the list cannot be read", {{"acl_get_file", EACCES}}, "u::rw,u:65534:rw,g::r,m::rw,o::-",
+         "cannot read the access control list: Permission denied",
+         "cannot read the access control list: Permission denied"},
+        {"no file takes a list", {{"acl_get_file", EOPNOTSUPP}, {"acl_set_fd", EOPNOTSUPP}}, "u::rw,g::r,o::-", "",
+         ""},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+        writeFile(kEmpty);
+        ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+        setAcl(file_, c.acl);
+        winplat::clearRegistryFailures();
+        for (const auto& [function, error] : c.faults) ASSERT_TRUE(winplat::failRegistryCall(function, error));
+
+        LockAndSave result = lockAndSave(kRoot, file_);
+        winplat::clearRegistryFailures();
+        if (c.lockError.empty()) {
+            EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+            EXPECT_EQ(statOf(file_).st_mode & 07777, 0640u);
+            EXPECT_EQ(statOf(file_ + ".lock").st_mode & 07777, 0640u);
+            continue;
+        }
+        // The temporary file's name is random.
+        const std::string prefix =
+            quotedPath(file_) + ": cannot set the access control list of temporary file \"" + file_ + ".";
+        if (result.saveError.starts_with(prefix) && result.saveError.size() > prefix.size() + 12)
+            result.saveError.replace(prefix.size(), 12, "{random}");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.lockError, quotedPath(file_) + ": " + c.lockError);
+        EXPECT_EQ(result.saveError, quotedPath(file_) + ": " + c.saveError);
+        EXPECT_EQ(readFile(), kEmpty);
+        EXPECT_EQ(aclOf(file_), canonical(c.acl));
+        EXPECT_EQ(folder(), Names{"registry.txt"});
+    }
+}
+
+// A lock file that is removed while a lock waits for it (as a lock that
+// created it but could not give it the registry file's access removes it)
+// is not taken: the lock opens the lock file anew, and so takes the one
+// that every later lock takes.
+TEST_F(RegistryFileHostile, ALockFileRemovedWhileWaitedForIsNotTaken) {
+    writeFile(kEmpty);
+    const std::string lockPath = file_ + ".lock";
+    writeFile(lockPath, "");
+    // Held at a number of its own, which the child's lock does not take.
+    const int opened = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const int held = ::fcntl(opened, F_DUPFD_CLOEXEC, 100);
+    ::close(opened);
+    ASSERT_GE(held, 100);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    // The child locks, then holds the lock until it is told to end.
+    const std::string done = dir_ + "/done";
+    const Child child = start([&](std::string& message) {
+        ::close(held);  // the parent's, which would keep the old file locked
+        winplat::RegistryFileLock lock;
+        if (!lock.lock(file_, &message)) return 1;
+        while (!std::filesystem::exists(done)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return 0;
+    });
+    ASSERT_GT(child.pid, 0);
+    // Once the child has the lock file open to wait for it, it is removed
+    // and let go.
+    const std::string fds = "/proc/" + std::to_string(child.pid) + "/fd";
+    bool waiting = false;
+    for (int i = 0; i < 2000 && !waiting; ++i) {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(fds, ignored))
+            if (entry.path().filename() != std::to_string(held) &&
+                std::filesystem::read_symlink(entry.path(), ignored) == lockPath)
+                waiting = true;
+        if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(waiting);
+    ASSERT_EQ(::unlink(lockPath.c_str()), 0);
+    ::close(held);
+
+    // The child holds the new lock file's lock: another lock must wait.
+    bool waited = false;
+    for (int i = 0; i < 2000 && !waited; ++i) {
+        const int other = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+        waited = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (other >= 0) ::close(other);
+        if (!waited) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    writeFile(done, "");
+    const ChildResult result = finish(child);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(result.status, 0) << result.message;
 }
 
 // A lock file that was made before (or by hand) and that the caller

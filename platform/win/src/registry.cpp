@@ -20,9 +20,11 @@ using namespace winplat::detail;
 
 namespace {
 
+// The functions that tests may make fail: the registry's own, and the
+// access control list calls of the registry file's saves and locks.
 const char* const kFunctionNames[] = {"RegConnectRegistryA", "RegCreateKeyExA", "RegOpenKeyExA",
                                       "RegDeleteKeyA",       "RegCloseKey",     "RegSetValueExA",
-                                      "RegQueryValueExA"};
+                                      "RegQueryValueExA",    "acl_get_file",    "acl_set_fd"};
 
 // Handles handed out are multiples of 4 from here on and are never reused,
 // so a closed handle stays invalid.
@@ -326,6 +328,13 @@ void replaceProcessRegistry(Roots& roots) {
 }
 
 }  // namespace winplat::detail
+
+int winplat::detail::injectedFailure(const char* function) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    LONG code = 0;
+    return injected(s, function, code) ? static_cast<int>(code) : 0;
+}
 
 namespace winplat {
 

@@ -1,8 +1,10 @@
 // Saving and loading the registry file safely: looking at the file before
 // it is locked or replaced, the lock beside it, the temporary file that a
 // save writes and renames into place, the signals held back meanwhile, the
-// owner and mode that the new file keeps, and the sync of its folder.
+// mode, access control list, owner and group that the new file keeps, and
+// the sync of its folder.
 
+#include <acl/libacl.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -10,6 +12,7 @@
 #include <pthread.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +65,28 @@ bool report(std::string* error, const std::string& path, const std::string& prob
 }
 
 enum class Found { regular, missing, refused };
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether `path` itself (not what a link names) is the file open as `fd`.
+bool namesFile(const std::string& path, int fd) {
+    struct stat own {}, named {};
+    return ::fstat(fd, &own) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(own, named);
+}
+
+// An access control list as libacl gives it, freed with it.
+struct AclFree {
+    void operator()(acl_t acl) const { acl_free(acl); }
+};
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
+
+// The registry file that a save replaces, as the files that take its place
+// copy it: its owner, group and permission bits, and its access control
+// list (null where its file system takes none).
+struct Target {
+    struct stat st {};
+    Acl acl;
+};
 
 // Looks at `path` itself (a link, not what it names). Sets `problem` when
 // it answers refused: not a regular file, or not to be looked at.
@@ -226,12 +252,96 @@ Ownership takeOwnership(int fd, const struct stat& model) {
     return {ownerError, errno};
 }
 
-// Gives the file open as `fd` the permission bits `mode`, then the owner and
-// group of `model` as takeOwnership does.  The mode goes first: a caller
-// without CAP_FOWNER can no longer set it once the file is another user's.
-// Returns false, with errno set, when the mode cannot be set.
-bool takeModeAndOwnership(int fd, mode_t mode, const struct stat& model, Ownership& ownership) {
+// Reads the access control list of the file `path` into `acl`: its extended
+// list, or the plain list of its permission bits where it has none; null
+// where its file system takes none (EOPNOTSUPP). Returns false with
+// `problem` set when the list cannot be read.
+bool readAcl(const std::string& path, Acl& acl, std::string& problem) {
+    acl_t got = nullptr;
+    int error = injectedFailure("acl_get_file");
+    if (error == 0) {
+        got = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
+        error = errno;
+    }
+    acl.reset(got);
+    if (got != nullptr || error == EOPNOTSUPP) return true;
+    problem = failure("cannot read the access control list", error);
+    return false;
+}
+
+// Calls `visit` with each entry of `acl`. Returns false when an entry
+// cannot be read or `visit` answers false.
+template <class Visit>
+bool forEachEntry(acl_t acl, Visit visit) {
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY;; which = ACL_NEXT_ENTRY) {
+        const int got = acl_get_entry(acl, which, &entry);
+        if (got <= 0) return got == 0;
+        if (!visit(entry)) return false;
+    }
+}
+
+// The access control list of a lock file of a registry file whose list is
+// `acl`: that list, with read added to each entry that lets its user or
+// group write (its write bit, and the mask's too where the mask applies),
+// as lockFileMode adds it to the permission bits; null where `acl` is.
+// Returns false, with errno set, when it cannot be made.
+bool lockFileAcl(acl_t acl, Acl& lock) {
+    lock.reset();
+    if (acl == nullptr) return true;
+    lock.reset(acl_dup(acl));
+    if (!lock) return false;
+    auto writes = [](acl_entry_t entry, acl_permset_t& permset) {
+        return acl_get_permset(entry, &permset) == 0 && acl_get_perm(permset, ACL_WRITE) == 1;
+    };
+    bool maskWrites = true;  // no mask: nothing is masked
+    const bool entriesRead = forEachEntry(lock.get(), [&](acl_entry_t entry) {
+        acl_tag_t tag;
+        acl_permset_t permset;
+        if (acl_get_tag_type(entry, &tag) != 0) return false;
+        if (tag == ACL_MASK) maskWrites = writes(entry, permset);
+        return true;
+    });
+    return entriesRead && forEachEntry(lock.get(), [&](acl_entry_t entry) {
+        acl_tag_t tag;
+        acl_permset_t permset;
+        if (acl_get_tag_type(entry, &tag) != 0) return false;
+        const bool masked = tag == ACL_USER || tag == ACL_GROUP_OBJ || tag == ACL_GROUP;
+        if (!writes(entry, permset) || (masked && !maskWrites)) return true;
+        return acl_add_perm(permset, ACL_READ) == 0 && acl_set_permset(entry, permset) == 0;
+    });
+}
+
+// Gives the file open as `fd` the access control list `acl` or, where the
+// registry file's file system takes none (`acl` null), the plain list of
+// the permission bits `mode`. Either replaces the entries that the
+// folder's default list gave the new file. Where neither file system takes
+// a list (EOPNOTSUPP on both files), the permission bits are all there is.
+// Returns false, with errno set, when the list cannot be set.
+bool giveAcl(int fd, acl_t acl, mode_t mode) {
+    Acl plain;
+    if (acl == nullptr) {
+        plain.reset(acl_from_mode(mode));
+        if (!plain) return false;
+    }
+    const int injected = injectedFailure("acl_set_fd");
+    if (injected == 0 && acl_set_fd(fd, acl != nullptr ? acl : plain.get()) == 0) return true;
+    if (injected != 0) errno = injected;
+    return acl == nullptr && errno == EOPNOTSUPP;
+}
+
+// Gives the file open as `fd` the permission bits `mode` and the access
+// control list `acl` (see giveAcl), then the owner and group of `model` as
+// takeOwnership does.  The mode and the list go first: a caller without
+// CAP_FOWNER can no longer set them once the file is another user's.
+// Returns false, with errno set and `failed` naming what could not be set,
+// when the mode or the list cannot be set.
+bool takeAccess(int fd, mode_t mode, acl_t acl, const struct stat& model, Ownership& ownership,
+                const char*& failed) {
+    failed = "mode";
     if (::fchmod(fd, mode) != 0) return false;
+    failed = "access control list";
+    if (!giveAcl(fd, acl, mode)) return false;
     ownership = takeOwnership(fd, model);
     return true;
 }
@@ -292,8 +402,7 @@ public:
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
         struct stat st {};
-        if (!name_.empty() && !renamed_ && ::lstat(name_.c_str(), &st) == 0 && st.st_dev == own_.st_dev &&
-            st.st_ino == own_.st_ino)
+        if (!name_.empty() && !renamed_ && ::lstat(name_.c_str(), &st) == 0 && sameFile(st, own_))
             ::unlink(name_.c_str());
     }
 
@@ -322,17 +431,19 @@ public:
     }
 
     // Writes `text`, syncs and closes. A file that takes the place of
-    // `replaced` (when given) gets its permission bits, and its owner and
-    // group as takeOwnership gives them; what it could not get is told by
-    // ownershipWarnings().
-    bool write(std::string_view text, const struct stat* replaced, std::string& problem) {
+    // `replaced` (when given) gets its permission bits and its access
+    // control list, and its owner and group as takeOwnership gives them;
+    // what it could not get of these two is told by ownershipWarnings().
+    bool write(std::string_view text, const Target* replaced, std::string& problem) {
         if (replaced != nullptr) {
             Ownership ownership;
-            if (!takeModeAndOwnership(fd_, replaced->st_mode & 0777, *replaced, ownership)) {
-                problem = failure("cannot set the mode of temporary file", name_, errno);
+            const char* failed = nullptr;
+            if (!takeAccess(fd_, replaced->st.st_mode & 0777, replaced->acl.get(), replaced->st, ownership, failed)) {
+                problem = failure(("cannot set the " + std::string(failed) + " of temporary file").c_str(), name_,
+                                  errno);
                 return false;
             }
-            ownershipWarnings_ = ownershipLost(fd_, *replaced, ownership);
+            ownershipWarnings_ = ownershipLost(fd_, replaced->st, ownership);
         }
         if (!writeAll(fd_, text)) {
             problem = failure("cannot write temporary file", name_, errno);
@@ -433,12 +544,8 @@ bool replaceable(const std::string& path, const struct stat* existing, std::stri
     return false;
 }
 
-// Looks at the registry file `path` before it is locked or replaced. It is
-// refused (with `problem` set) when it is there but not a regular file, has
-// more than one name, or is not writable for the caller by its permission
-// bits; when the names of its temporary and lock files would not fit its
-// folder; and when the rename of a save could not replace it.
-Found examineTarget(const std::string& path, struct stat& st, std::string& problem) {
+// Looks at the registry file `path` once (see examineTarget).
+Found examineTargetOnce(const std::string& path, struct stat& st, std::string& problem) {
     const Found found = examine(path, st, problem);
     if (found == Found::refused) return found;
     if (found == Found::regular && st.st_nlink > 1) {
@@ -456,21 +563,72 @@ Found examineTarget(const std::string& path, struct stat& st, std::string& probl
     return found;
 }
 
+// Looks at the registry file `path` before it is locked or replaced, into
+// `target`. It is refused (with `problem` set) when it is there but not a
+// regular file, has more than one name, or is not writable for the caller
+// by its permission bits; when the names of its temporary and lock files
+// would not fit its folder; when the rename of a save could not replace
+// it; and when its access control list cannot be read. The list is read by
+// name, so the name is looked at again afterwards: a file that took its
+// place meanwhile (another process's save) is looked at anew.
+Found examineTarget(const std::string& path, Target& target, std::string& problem) {
+    for (int attempt = 0;; ++attempt) {
+        const Found found = examineTargetOnce(path, target.st, problem);
+        if (found != Found::regular) return found;
+        if (!readAcl(path, target.acl, problem)) return Found::refused;
+        struct stat again {};
+        if (::lstat(path.c_str(), &again) == 0 && S_ISREG(again.st_mode) && sameFile(again, target.st)) return found;
+        if (attempt == 100) {
+            problem = "kept being replaced while it was looked at";
+            return Found::refused;
+        }
+    }
+}
+
 // The permission bits of the lock file of a registry file of mode `mode`:
 // its own, with the read bit added for each class that has the write bit,
 // since the lock is opened for reading to be taken.
 mode_t lockFileMode(mode_t mode) { return (mode & 0777) | ((mode & 0222) << 1); }
 
+// Gives the lock file `lockPath`, which this lock created and holds open as
+// `fd`, the registry file's access: its mode (see lockFileMode), its access
+// control list (see lockFileAcl), its owner and group (as takeOwnership
+// gives them). Returns false with `problem` set when the mode or the list
+// cannot be set.
+bool giveLockFileAccess(int fd, const std::string& lockPath, const Target& registry, std::string& problem) {
+    Acl acl;
+    Ownership ignored;
+    const char* failed = "access control list";
+    if (lockFileAcl(registry.acl.get(), acl) &&
+        takeAccess(fd, lockFileMode(registry.st.st_mode), acl.get(), registry.st, ignored, failed))
+        return true;
+    problem = failure(("cannot set the " + std::string(failed) + " of lock file").c_str(), lockPath, errno);
+    return false;
+}
+
+// Removes the lock file `lockPath` that this lock created but could not
+// give the registry file's access, and closes it (`fd`). It is removed
+// while locked, and only while its name still names it: a lock that
+// opened it meanwhile finds, once it holds it, that the name no longer
+// names its file and opens the lock file anew (RegistryFileLock::lock).
+void removeCreatedLockFile(int fd, const std::string& lockPath) {
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (namesFile(lockPath, fd)) ::unlink(lockPath.c_str());
+    ::close(fd);
+}
+
 // Opens the lock file `lockPath` of a registry file, which `registry`
 // describes when it is there, creating the lock file when it is missing:
-// with the registry file's mode (see lockFileMode), owner and group (as
-// takeOwnership gives them), or with 0666 less the umask when there is no
-// registry file yet. An existing lock file is opened without O_CREAT,
-// which the kernel may refuse for another user's file in a sticky folder.
-// The caller may write the registry file (examineTarget let it through), so
-// a lock file that it may not open is one to be mended, and `problem` says
-// how. Returns the descriptor, or -1 with `problem` set.
-int openLockFile(const std::string& lockPath, const struct stat* registry, std::string& problem) {
+// with the registry file's access (see giveLockFileAccess), or with 0666
+// less the umask when there is no registry file yet. A lock file that
+// cannot be given that access is removed again. An existing lock file is
+// opened without O_CREAT, which the kernel may refuse for another user's
+// file in a sticky folder. The caller may write the registry file
+// (examineTarget let it through), so a lock file that it may not open is
+// one to be mended, and `problem` says how. Returns the descriptor, or -1
+// with `problem` set.
+int openLockFile(const std::string& lockPath, const Target* registry, std::string& problem) {
     for (int attempt = 0;; ++attempt) {
         struct stat st {};
         const Found found = examine(lockPath, st, problem);
@@ -479,11 +637,8 @@ int openLockFile(const std::string& lockPath, const struct stat* registry, std::
         int openError = 0;
         const int fd = openFile(lockPath, create ? O_RDONLY | O_CREAT | O_EXCL : O_RDONLY, st, problem, openError);
         if (fd >= 0) {
-            Ownership ignored;
-            if (create && registry != nullptr &&
-                !takeModeAndOwnership(fd, lockFileMode(registry->st_mode), *registry, ignored)) {
-                problem = failure("cannot set the mode of lock file", lockPath, errno);
-                ::close(fd);
+            if (create && registry != nullptr && !giveLockFileAccess(fd, lockPath, *registry, problem)) {
+                removeCreatedLockFile(fd, lockPath);
                 return -1;
             }
             return fd;
@@ -593,15 +748,15 @@ bool saveRegistry(const std::string& path, std::string* error, std::string* warn
     Roots check;
     if (!parseRegistry(text, check, problem)) return report(error, path, "cannot save the registry: " + problem);
 
-    struct stat st {};
-    const Found found = examineTarget(path, st, problem);
+    Target target;
+    const Found found = examineTarget(path, target, problem);
     if (found == Found::refused) return report(error, path, problem);
     std::vector<std::string> warnings;
     {
         // The temporary file goes before the signals are let through.
         const HeldSignals held;
         TemporaryFile temp;
-        if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &st : nullptr, problem) ||
+        if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &target : nullptr, problem) ||
             held.interrupted(problem) || !temp.renameTo(path, problem))
             return report(error, path, problem);
         warnings = temp.ownershipWarnings();
@@ -648,20 +803,30 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     unlock();
     if (path.empty()) return report(error, path, "no file name");
     // A path that save refuses gets no lock file.
-    struct stat st {};
+    Target target;
     std::string problem;
-    const Found found = examineTarget(path, st, problem);
+    const Found found = examineTarget(path, target, problem);
     if (found == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
-    const int fd = openLockFile(lockPath, found == Found::regular ? &st : nullptr, problem);
-    if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
-        problem = failure("cannot lock", lockPath, errno);
+    for (int attempt = 0;; ++attempt) {
+        const int fd = openLockFile(lockPath, found == Found::regular ? &target : nullptr, problem);
+        if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
+        while (::flock(fd, LOCK_EX) != 0) {
+            if (errno == EINTR) continue;
+            problem = failure("cannot lock", lockPath, errno);
+            ::close(fd);
+            return report(error, path, problem);
+        }
+        // A lock that created the file but could not give it the registry
+        // file's access removed it while holding it (removeCreatedLockFile).
+        if (namesFile(lockPath, fd)) {
+            fd_ = fd;
+            break;
+        }
         ::close(fd);
-        return report(error, path, problem);
+        if (attempt == 100)
+            return report(error, path, "lock file " + quotedPath(lockPath) + ": kept being removed while it was locked");
     }
-    fd_ = fd;
     // Every save of a locked file holds its lock: temporary files found
     // now were left by saves that were killed.
     removeStaleTemporaryFiles(path);

@@ -87,6 +87,9 @@ std::string processRegistryText();
 // are moved from); open handles behave as after clearRegistry.
 void replaceProcessRegistry(Roots& roots);
 
+// The code that failRegistryCall set for `function`, 0 for none.
+int injectedFailure(const char* function);
+
 // ---------------------------------------------- registry_text.cpp
 
 // The registry file's text of the keys below `roots`.

@@ -117,15 +117,21 @@ constexpr int kRegistryKeyMaxDepth = 512;
 // when the caller owns neither the file nor the folder and lacks
 // CAP_FOWNER. So is a name too long for its temporary file:
 // "<path>.<12 hex digits>.tmp" must fit the folder's limit on names
-// (pathconf _PC_NAME_MAX). The text goes to a new temporary file beside
-// `path`, created exclusively under that unique name, given the
-// permission bits of the file it replaces (a new file gets 0666 less the
-// umask) and its owner and group where the caller may set them (root
-// always; otherwise the group alone where the caller belongs to it),
-// synced and renamed over `path`; then the folder is synced. A failure
-// before the rename leaves `path` as it was and removes the temporary
-// file if this call created it; nothing else is touched. Returns false and
-// sets *error (when given) if the file cannot be written. Once the rename
+// (pathconf _PC_NAME_MAX), and a file whose access control list cannot be
+// read. The text goes to a new temporary file beside `path`, created
+// exclusively under that unique name, given the permission bits of the
+// file it replaces, then its access control list exactly (its extended
+// list, or the plain list of its permission bits: what the folder's
+// default list gave the new file goes), then its owner and group where the
+// caller may set them (root always; otherwise the group alone where the
+// caller belongs to it); a new file gets 0666 less the umask, and what the
+// folder's default list gives. The file is synced and renamed over `path`;
+// then the folder is synced. Where the file system takes no access control
+// lists (EOPNOTSUPP for both files), the permission bits are all there is;
+// a list that cannot be set otherwise refuses the save. A failure before
+// the rename leaves `path` as it was and removes the temporary file if
+// this call created it; nothing else is touched. Returns false and sets
+// *error (when given) if the file cannot be written. Once the rename
 // has succeeded the save has succeeded, and what went amiss only sets
 // *warning (when given), one warning a line, each naming the file:
 //   "reg.txt": owner alice (uid 1000) becomes bob (uid 1001)
@@ -174,11 +180,16 @@ bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* er
 // files. Whoever may write the registry file may take its lock: a lock
 // file that a lock creates (exclusively; an existing one is opened
 // without O_CREAT) gets the registry file's permission bits with the read
-// bit added for each class that has the write bit, whatever the umask, and
-// its owner and group as a save's temporary file gets them; with no
-// registry file yet it gets 0666 less the umask. An existing lock file
-// that the caller may not open is reported with what to do: its owner or
-// root can make it readable (chmod) or remove it while no save runs.
+// bit added for each class that has the write bit, whatever the umask, its
+// access control list with read added to each entry that lets its user or
+// group write (where the mask applies, the mask must let it write too),
+// and its owner and group as a save's temporary file gets them; with no
+// registry file yet it gets 0666 less the umask. A lock file that cannot
+// be given that mode or list is removed again (while locked: a lock that
+// opened it meanwhile opens the lock file anew) and the lock refused. An
+// existing lock file that the caller may not open is reported with what to
+// do: its owner or root can make it readable (chmod) or remove it while no
+// save runs.
 // loadRegistry and saveRegistry do not lock by themselves; a save replaces
 // the file in one rename, so a reader without the lock sees the old file
 // or the new one. Every save of a locked file is to hold its lock: a lock
@@ -215,8 +226,11 @@ int openRegistryHandles();
 // ("RegConnectRegistryA", "RegCreateKeyExA", "RegOpenKeyExA",
 // "RegDeleteKeyA", "RegCloseKey", "RegSetValueExA" or "RegQueryValueExA")
 // returns `code` at once, doing nothing else (output handles are set to
-// null). A code of ERROR_SUCCESS removes the fault for that function.
-// Returns false for an unknown function name.
+// null). The access control list calls of the registry file's saves and
+// locks ("acl_get_file", which reads the registry file's list, and
+// "acl_set_fd", which gives a new file its list) fail instead, with
+// `code` as errno. A code of ERROR_SUCCESS removes the fault for that
+// function. Returns false for an unknown function name.
 bool failRegistryCall(const char* function, LONG code);
 
 // Removes every injected fault.
