@@ -489,6 +489,13 @@ TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
     if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
     const std::string lockFile = quotedPath(file_ + ".lock");
     const std::string temporaryFile = "temporary file " + quotedPath(file_ + ".{random}.tmp");
+    auto lockNotSet = [&](const char* error) {
+        return "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile + ": " +
+               error;
+    };
+    auto saveNotSet = [&](const char* error) {
+        return "cannot set the access control list of " + temporaryFile + ": " + error;
+    };
     const struct {
         const char* what;
         std::vector<std::pair<const char*, int>> faults;
@@ -496,13 +503,9 @@ TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
         std::string lockError, saveError;  // after the file's name; empty: locked and saved
     } cases[] = {
         {"the list cannot be set", {{"acl_set_fd", EIO}}, "u::rw,u:65534:rw,g::r,m::rw,o::-",
-         "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile +
-             ": Input/output error",
-         "cannot set the access control list of " + temporaryFile + ": Input/output error"},
+         lockNotSet("Input/output error"), saveNotSet("Input/output error")},
         {"the new files take no list, the registry file has one", {{"acl_set_fd", EOPNOTSUPP}}, "u::rw,g::r,o::-",
-         "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile +
-             ": Operation not supported",
-         "cannot set the access control list of " + temporaryFile + ": Operation not supported"},
+         lockNotSet("Operation not supported"), saveNotSet("Operation not supported")},
         {"the list cannot be read", {{"acl_get_file", EACCES}}, "u::rw,u:65534:rw,g::r,m::rw,o::-",
          "cannot read the access control list: Permission denied",
          "cannot read the access control list: Permission denied"},

@@ -330,19 +330,36 @@ bool giveAcl(int fd, acl_t acl, mode_t mode) {
     return acl == nullptr && errno == EOPNOTSUPP;
 }
 
-// Gives the file open as `fd` the permission bits `mode` and the access
-// control list `acl` (see giveAcl), then the owner and group of `model` as
-// takeOwnership does.  The mode and the list go first: a caller without
-// CAP_FOWNER can no longer set them once the file is another user's.
-// Returns false, with errno set and `failed` naming what could not be set,
-// when the mode or the list cannot be set.
-bool takeAccess(int fd, mode_t mode, acl_t acl, const struct stat& model, Ownership& ownership,
-                const char*& failed) {
-    failed = "mode";
-    if (::fchmod(fd, mode) != 0) return false;
-    failed = "access control list";
-    if (!giveAcl(fd, acl, mode)) return false;
-    ownership = takeOwnership(fd, model);
+// The permission bits of the lock file of a registry file of mode `mode`:
+// its own, with the read bit added for each class that has the write bit,
+// since the lock is opened for reading to be taken.
+mode_t lockFileMode(mode_t mode) { return (mode & 0777) | ((mode & 0222) << 1); }
+
+// What a new file takes of the registry file's access: all of it as it is
+// (the file that replaces it), or with read added wherever write is (its
+// lock file: see lockFileMode and lockFileAcl).
+enum class Reading { asIs, addedWhereWrite };
+
+// Gives the new `file` ("temporary file", "lock file") `name`, open as
+// `fd`, the permission bits and the access control list of `model` (see
+// giveAcl), as `reading` says, then its owner and group as takeOwnership
+// does.  The mode and the list go first: a caller without CAP_FOWNER can
+// no longer set them once the file is another user's.  Returns false, with
+// `problem` set, when the mode or the list cannot be set.
+bool takeAccess(int fd, const Target& model, Reading reading, const char* file, const std::string& name,
+                Ownership& ownership, std::string& problem) {
+    auto cannotSet = [&](const char* what) {
+        const int error = errno;
+        problem = failure(("cannot set the " + std::string(what) + " of " + file).c_str(), name, error);
+        return false;
+    };
+    const bool lock = reading == Reading::addedWhereWrite;
+    const mode_t mode = lock ? lockFileMode(model.st.st_mode) : model.st.st_mode & 0777;
+    if (::fchmod(fd, mode) != 0) return cannotSet("mode");
+    Acl lockAcl;
+    if (lock && !lockFileAcl(model.acl.get(), lockAcl)) return cannotSet("access control list");
+    if (!giveAcl(fd, lock ? lockAcl.get() : model.acl.get(), mode)) return cannotSet("access control list");
+    ownership = takeOwnership(fd, model.st);
     return true;
 }
 
@@ -437,12 +454,7 @@ public:
     bool write(std::string_view text, const Target* replaced, std::string& problem) {
         if (replaced != nullptr) {
             Ownership ownership;
-            const char* failed = nullptr;
-            if (!takeAccess(fd_, replaced->st.st_mode & 0777, replaced->acl.get(), replaced->st, ownership, failed)) {
-                problem = failure(("cannot set the " + std::string(failed) + " of temporary file").c_str(), name_,
-                                  errno);
-                return false;
-            }
+            if (!takeAccess(fd_, *replaced, Reading::asIs, "temporary file", name_, ownership, problem)) return false;
             ownershipWarnings_ = ownershipLost(fd_, replaced->st, ownership);
         }
         if (!writeAll(fd_, text)) {
@@ -585,25 +597,12 @@ Found examineTarget(const std::string& path, Target& target, std::string& proble
     }
 }
 
-// The permission bits of the lock file of a registry file of mode `mode`:
-// its own, with the read bit added for each class that has the write bit,
-// since the lock is opened for reading to be taken.
-mode_t lockFileMode(mode_t mode) { return (mode & 0777) | ((mode & 0222) << 1); }
-
-// Gives the lock file `lockPath`, which this lock created and holds open as
-// `fd`, the registry file's access: its mode (see lockFileMode), its access
-// control list (see lockFileAcl), its owner and group (as takeOwnership
-// gives them). Returns false with `problem` set when the mode or the list
-// cannot be set.
-bool giveLockFileAccess(int fd, const std::string& lockPath, const Target& registry, std::string& problem) {
-    Acl acl;
-    Ownership ignored;
-    const char* failed = "access control list";
-    if (lockFileAcl(registry.acl.get(), acl) &&
-        takeAccess(fd, lockFileMode(registry.st.st_mode), acl.get(), registry.st, ignored, failed))
-        return true;
-    problem = failure(("cannot set the " + std::string(failed) + " of lock file").c_str(), lockPath, errno);
-    return false;
+// Takes the exclusive lock of the file open as `fd`, waiting for it.
+// Returns false, with errno set, when it cannot be taken.
+bool lockExclusive(int fd) {
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
 }
 
 // Removes the lock file `lockPath` that this lock created but could not
@@ -612,15 +611,14 @@ bool giveLockFileAccess(int fd, const std::string& lockPath, const Target& regis
 // opened it meanwhile finds, once it holds it, that the name no longer
 // names its file and opens the lock file anew (RegistryFileLock::lock).
 void removeCreatedLockFile(int fd, const std::string& lockPath) {
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
+    lockExclusive(fd);
     if (namesFile(lockPath, fd)) ::unlink(lockPath.c_str());
     ::close(fd);
 }
 
 // Opens the lock file `lockPath` of a registry file, which `registry`
 // describes when it is there, creating the lock file when it is missing:
-// with the registry file's access (see giveLockFileAccess), or with 0666
+// with the registry file's access (see takeAccess), or with 0666
 // less the umask when there is no registry file yet. A lock file that
 // cannot be given that access is removed again. An existing lock file is
 // opened without O_CREAT, which the kernel may refuse for another user's
@@ -637,7 +635,9 @@ int openLockFile(const std::string& lockPath, const Target* registry, std::strin
         int openError = 0;
         const int fd = openFile(lockPath, create ? O_RDONLY | O_CREAT | O_EXCL : O_RDONLY, st, problem, openError);
         if (fd >= 0) {
-            if (create && registry != nullptr && !giveLockFileAccess(fd, lockPath, *registry, problem)) {
+            Ownership ignored;
+            if (create && registry != nullptr &&
+                !takeAccess(fd, *registry, Reading::addedWhereWrite, "lock file", lockPath, ignored, problem)) {
                 removeCreatedLockFile(fd, lockPath);
                 return -1;
             }
@@ -811,8 +811,7 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     for (int attempt = 0;; ++attempt) {
         const int fd = openLockFile(lockPath, found == Found::regular ? &target : nullptr, problem);
         if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
-        while (::flock(fd, LOCK_EX) != 0) {
-            if (errno == EINTR) continue;
+        if (!lockExclusive(fd)) {
             problem = failure("cannot lock", lockPath, errno);
             ::close(fd);
             return report(error, path, problem);
