@@ -361,7 +361,11 @@ int runRegistration(const std::string& modulePath, const std::string& registryFi
     std::string error;
     // Runs on one file take turns: each loads, changes and saves in one go.
     winplat::RegistryFileLock lock;
-    if (!lock.lock(registryFile, &error)) throw std::runtime_error("cannot lock registry file " + error);
+    std::string lockWarning;
+    if (!lock.lock(registryFile, &error, &lockWarning))
+        throw std::runtime_error("cannot lock registry file " + error);
+    // Told at once: the lock file stays, whatever becomes of this run.
+    if (!lockWarning.empty()) printMessage("warning: registry file " + lockWarning);
     if (!winplat::loadRegistry(registryFile, &error))
         throw std::runtime_error("cannot read registry file " + error);
     Module module(modulePath);

@@ -8,10 +8,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -302,15 +304,19 @@ TEST_F(DdhostHostile, PermissionsOfTheRegistryFile) {
     EXPECT_NE(readFile(path("blind/reg.txt")).find("Fake Device"), std::string::npos);
 
     // Another user's writable file: saved, but the caller can keep neither
-    // its owner nor its group, and says so.
+    // its owner nor its group, and says so; where the file system takes
+    // access control lists, their access is carried over to named entries.
     writeFile(path("given.txt"), empty);
     ASSERT_EQ(::chown(path("given.txt").c_str(), 4321, 4321), 0);
     ASSERT_EQ(::chmod(path("given.txt").c_str(), 0666), 0);
+    const bool lists = ::getxattr(path("given.txt").c_str(), "system.posix_acl_access", nullptr, 0) >= 0 ||
+                       errno != EOPNOTSUPP;
+    const std::string kept = lists ? "; the access control list keeps its access in a named entry" : "";
     r = run(asUser("1234", ddhost({"register", "--registry", "given.txt"})), m_dir);
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "ddhost: warning: registry file \"given.txt\": owner uid 4321 becomes uid 1234\n"
-                     "ddhost: warning: registry file \"given.txt\": group gid 4321 becomes gid 1234: the caller is "
-                     "not a member of gid 4321\n");
+    EXPECT_EQ(r.err, "ddhost: warning: registry file \"given.txt\": owner uid 4321 becomes uid 1234" + kept + "\n" +
+                         "ddhost: warning: registry file \"given.txt\": group gid 4321 becomes gid 1234: the caller "
+                         "is not a member of gid 4321" + kept + "\n");
     EXPECT_NE(readFile(path("given.txt")).find("Fake Device"), std::string::npos);
 
     // Another user's writable file in a sticky folder: the rename could not

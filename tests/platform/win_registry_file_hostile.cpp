@@ -7,17 +7,21 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -126,40 +130,106 @@ bool become(const Caller& caller) {
            ::setresuid(caller.uid, caller.uid, caller.uid) == 0;
 }
 
-// Takes the lock of `file` and saves the registry there, in a child
-// process run as `caller`. The status has bit 1 for the lock taken and bit
-// 2 for the save made (90: the child could not become the caller); the
-// lines of the message are the lock's error, the save's error and then the
-// save's warnings.
+// Takes the lock of `file` and saves the registry there (unless `save` is
+// false), in a child process run as `caller`. The status has bit 1 for the
+// lock taken and bit 2 for the save made (90: the child could not become
+// the caller); the lines of the message are the lock's error, the save's
+// error, the lock's warning and then the save's warnings.
 struct LockAndSave {
     int status = -1;
-    std::string lockError, saveError;
+    std::string lockError, saveError, lockWarning;
     std::vector<std::string> warnings;
 };
 
-LockAndSave lockAndSave(const Caller& caller, const std::string& file) {
-    const ChildResult result = finish(start([&](std::string& message) {
+// The body of such a child, for start().
+auto lockAndSaveBody(const Caller& caller, const std::string& file, bool save = true) {
+    return [=](std::string& message) {
         if (!become(caller)) return 90;
-        std::string lockError, saveError, warning;
+        std::string lockError, saveError, lockWarning, warning;
         winplat::RegistryFileLock lock;
-        const bool locked = lock.lock(file, &lockError);
-        const bool saved = winplat::saveRegistry(file, &saveError, &warning);
-        message = lockError + "\n" + saveError + "\n" + warning;
+        const bool locked = lock.lock(file, &lockError, &lockWarning);
+        const bool saved = save && winplat::saveRegistry(file, &saveError, &warning);
+        message = lockError + "\n" + saveError + "\n" + lockWarning + "\n" + warning;
         return (locked ? 1 : 0) | (saved ? 2 : 0);
-    }));
+    };
+}
+
+LockAndSave lockAndSaveResult(const ChildResult& result) {
     LockAndSave out;
     out.status = result.status;
     std::stringstream in(result.message);
     std::getline(in, out.lockError);
     std::getline(in, out.saveError);
+    std::getline(in, out.lockWarning);
     for (std::string line; std::getline(in, line);) out.warnings.push_back(line);
     return out;
+}
+
+LockAndSave lockAndSave(const Caller& caller, const std::string& file, bool save = true) {
+    return lockAndSaveResult(finish(start(lockAndSaveBody(caller, file, save))));
+}
+
+// `text` with the random part of each temporary file's name of `file`
+// ("<file>.<12 hex digits>.tmp") written "{random}".
+std::string withoutRandom(std::string text, const std::string& file) {
+    const std::string start = file + ".";
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+        const std::size_t digits = at + start.size();
+        if (digits + 16 <= text.size() && text.compare(digits + 12, 4, ".tmp") == 0 &&
+            text.find_first_not_of("0123456789abcdef", digits) == digits + 12)
+            text.replace(digits, 12, "{random}");
+    }
+    return text;
 }
 
 // `text` with each "{folder}" replaced by `folder`.
 std::string withFolder(std::string text, const std::string& folder) {
     for (std::size_t at; (at = text.find("{folder}")) != std::string::npos;) text.replace(at, 8, folder);
     return text;
+}
+
+// Access control lists, in the short numeric text form:
+// "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---".
+using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, decltype(&acl_free)>;
+
+std::string aclText(acl_t acl) {
+    if (acl == nullptr) return std::string("(none: ") + std::strerror(errno) + ")";
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
+    std::string out = text != nullptr ? text : "(no text)";
+    acl_free(text);
+    return out;
+}
+
+// A list written by hand ("u::rw,u:65534:rw,g::r,m::rw,o::-") in the form
+// that aclOf answers.
+std::string canonical(const char* text) { return aclText(Acl(acl_from_text(text), acl_free).get()); }
+
+// The access (or default) control list of the file or folder at `path`.
+std::string aclOf(const std::string& path, acl_type_t type = ACL_TYPE_ACCESS) {
+    return aclText(Acl(acl_get_file(path.c_str(), type), acl_free).get());
+}
+
+void setAcl(const std::string& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
+    const Acl acl(acl_from_text(text), acl_free);
+    ASSERT_NE(acl, nullptr) << text;
+    ASSERT_EQ(acl_set_file(path.c_str(), type, acl.get()), 0) << path << ": " << std::strerror(errno);
+}
+
+// Whether the file system of `path` takes access control lists.
+bool takesAcls(const std::string& path) {
+    const Acl acl(acl_get_file(path.c_str(), ACL_TYPE_ACCESS), acl_free);
+    return acl != nullptr || errno != EOPNOTSUPP;
+}
+
+// Whether `caller` may access `path` as `how` says (R_OK, W_OK), asked in
+// a child process run as the caller.
+bool mayAccess(const Caller& caller, const std::string& path, int how) {
+    const ChildResult result = finish(start([&](std::string&) {
+        if (!become(caller)) return 90;
+        return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0 ? 0 : 1;
+    }));
+    EXPECT_NE(result.status, 90);
+    return result.status == 0;
 }
 
 // Owner and permission bits: refused before anything changes where the
@@ -170,6 +240,9 @@ TEST_F(RegistryFileHostile, PermissionsAreObeyedAndOwnersKept) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
     const std::string nobodyGets = " becomes " + userText(kNobody);
     const std::string notAMember = ": the caller is not a member of ";
+    // Where the file system takes lists, the access of an owner or group
+    // that is not kept is carried over.
+    const std::string kept = takesAcls(dir_) ? "; the access control list keeps its access in a named entry" : "";
     const struct Case {
         const char* what;
         mode_t folderMode;
@@ -193,13 +266,14 @@ TEST_F(RegistryFileHostile, PermissionsAreObeyedAndOwnersKept) {
         {"a user's private file, for root", 0755, true, kNobody, kNobody, 0600, false, {}, "", {}, kNobody, kNobody},
         {"a file of another user and group, for root", 0755, true, 1234, 5678, 0640, false, {}, "", {}, 1234, 5678},
         {"another user's writable file of a group of nobody's", 0777, true, 1234, 5000, 0666, true, {5000}, "",
-         {"owner uid 1234" + nobodyGets}, kNobody, 5000},
+         {"owner uid 1234" + nobodyGets + kept}, kNobody, 5000},
         {"another user's writable file of a foreign group", 0777, true, 1234, 1234, 0666, true, {}, "",
-         {"owner uid 1234" + nobodyGets, "group gid 1234 becomes " + groupText(kNobody) + notAMember + "gid 1234"},
+         {"owner uid 1234" + nobodyGets + kept,
+          "group gid 1234 becomes " + groupText(kNobody) + notAMember + "gid 1234" + kept},
          kNobody, kNobody},
         {"nobody's own file of a named group that nobody is not in", 0777, true, kNobody, 1, 0666, true, {}, "",
          {"group " + groupText(1) + " becomes " + groupText(kNobody) + notAMember +
-          (groupName(1).empty() ? groupText(1) : groupName(1))},
+          (groupName(1).empty() ? groupText(1) : groupName(1)) + kept},
          kNobody, kNobody},
         {"a new file in a folder that nobody may write but not read", 0733, false, 0, 0, 0, true, {}, "",
          {"saved, but a crash may still lose it: cannot sync folder \"{folder}\": Permission denied"}, kNobody,
@@ -308,6 +382,10 @@ TEST_F(RegistryFileHostile, EveryoneWhoMayWriteTheFileCanTakeItsLock) {
     rootStrict.umask = 077;
     Caller rootLoose;
     rootLoose.umask = 027;
+    // A save by a member who cannot keep the owner gives the owner a named
+    // entry, where the file system takes lists: the mask (the group's bits)
+    // then lets what the owner's entry lets.
+    const bool lists = takesAcls(dir_);
     const struct {
         const char* what;
         uid_t folderOwner;
@@ -320,14 +398,15 @@ TEST_F(RegistryFileHostile, EveryoneWhoMayWriteTheFileCanTakeItsLock) {
         mode_t lockMode;
         uid_t lockOwner;
         gid_t lockGroup;
+        mode_t savedMode;  // the registry file's at the end
     } cases[] = {
         {"a shared file in a group's folder", 0, kShared, 0770, 1234, kShared, 0660,
-         {member, otherMember, member, otherMember}, 0660, 1234, kShared},
+         {member, otherMember, member, otherMember}, 0660, 1234, kShared, 0660},
         {"a file that its group may write but not read", 0, kShared, 0770, 1234, kShared, 0620,
-         {member, otherMember, member}, 0660, 1234, kShared},
+         {member, otherMember, member}, 0660, 1234, kShared, lists ? 0660u : 0620u},
         {"a user's private file in the user's folder, root first", kNobody, kNobody, 0700, kNobody, kNobody, 0600,
-         {rootStrict, nobody({}, 077)}, 0600, kNobody, kNobody},
-        {"no registry file yet: 0666 less the umask", 0, 0, 0755, 0, 0, 0, {rootLoose}, 0640, 0, 0},
+         {rootStrict, nobody({}, 077)}, 0600, kNobody, kNobody, 0600},
+        {"no registry file yet: 0666 less the umask", 0, 0, 0755, 0, 0, 0, {rootLoose}, 0640, 0, 0, 0},
     };
     fillSmall();
     for (const auto& c : cases) {
@@ -344,77 +423,46 @@ TEST_F(RegistryFileHostile, EveryoneWhoMayWriteTheFileCanTakeItsLock) {
         EXPECT_EQ(lock.st_uid, c.lockOwner);
         EXPECT_EQ(lock.st_gid, c.lockGroup);
         if (c.mode != 0) {
-            EXPECT_EQ(statOf(file).st_mode & 07777, c.mode);
+            EXPECT_EQ(statOf(file).st_mode & 07777, c.savedMode);
         }
     }
 }
 
-// Access control lists, in the short numeric text form:
-// "u::rw-,u:65534:rw-,g::r--,m::rw-,o::---".
-using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, decltype(&acl_free)>;
-
-std::string aclText(acl_t acl) {
-    if (acl == nullptr) return std::string("(none: ") + std::strerror(errno) + ")";
-    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE | TEXT_NUMERIC_IDS);
-    std::string out = text != nullptr ? text : "(no text)";
-    acl_free(text);
-    return out;
-}
-
-// A list written by hand ("u::rw,u:65534:rw,g::r,m::rw,o::-") in the form
-// that aclOf answers.
-std::string canonical(const char* text) { return aclText(Acl(acl_from_text(text), acl_free).get()); }
-
-// The access (or default) control list of the file or folder at `path`.
-std::string aclOf(const std::string& path, acl_type_t type = ACL_TYPE_ACCESS) {
-    return aclText(Acl(acl_get_file(path.c_str(), type), acl_free).get());
-}
-
-void setAcl(const std::string& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
-    const Acl acl(acl_from_text(text), acl_free);
-    ASSERT_NE(acl, nullptr) << text;
-    ASSERT_EQ(acl_set_file(path.c_str(), type, acl.get()), 0) << path << ": " << std::strerror(errno);
-}
-
-// Whether the file system of `path` takes access control lists.
-bool takesAcls(const std::string& path) {
-    const Acl acl(acl_get_file(path.c_str(), ACL_TYPE_ACCESS), acl_free);
-    return acl != nullptr || errno != EOPNOTSUPP;
-}
-
-// Whether `caller` may access `path` as `how` says (R_OK, W_OK), asked in
-// a child process run as the caller.
-bool mayAccess(const Caller& caller, const std::string& path, int how) {
-    const ChildResult result = finish(start([&](std::string&) {
-        if (!become(caller)) return 90;
-        return ::faccessat(AT_FDCWD, path.c_str(), how, AT_EACCESS) == 0 ? 0 : 1;
-    }));
-    EXPECT_NE(result.status, 90);
-    return result.status == 0;
+// The lock file of `file` lets `who` read where the registry file lets it
+// read or write, and nowhere else.
+void expectLockReadable(const Caller& who, const std::string& file) {
+    SCOPED_TRACE("uid " + std::to_string(who.uid));
+    EXPECT_EQ(mayAccess(who, file + ".lock", R_OK), mayAccess(who, file, R_OK) || mayAccess(who, file, W_OK));
 }
 
 // A save keeps the registry file's access control list exactly: a named
-// user keeps the write that it gives, the file's group gains nothing that
-// its mask gave, and the named user can lock and save afterwards. The lock
-// file gets the list with read added where it lets write.
+// user keeps the write that it gives, and the file's group gains nothing
+// that its mask gave. The lock file lets read exactly where the registry
+// file lets write: the entries under the mask are reduced to what it lets
+// them have, read is added where there is write, and the mask is worked
+// out again (so a user whom the mask lets nothing gets nothing). The
+// named user can lock and save afterwards; as it cannot keep the owner
+// and group, the list carries their access over.
 TEST_F(RegistryFileHostile, ASaveKeepsTheAccessControlList) {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
     if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
     ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
     constexpr gid_t kShared = 5000;
-    const Caller member{1234, 1234, {kShared}};  // in the file's group, which may only read
+    const Caller member{1234, 1234, {kShared}};  // in the file's group, which may at most read
     const struct {
         const char* what;
-        const char* acl;      // the registry file's
-        const char* lockAcl;  // the lock file's
-        bool nobodyWrites;    // the named user, nobody
+        const char* acl;            // the registry file's
+        const char* lockAcl;        // the lock file's
+        const char* savedByNobody;  // the registry file's after the named user's save; null: it may not write
     } cases[] = {
         {"a named user who may write, a group that may read", "u::rw,u:65534:rw,g::r,m::rw,o::-",
-         "u::rw,u:65534:rw,g::r,m::rw,o::-", true},
+         "u::rw,u:65534:rw,g::r,m::rw,o::-", "u::rw,u:0:rw,g::-,g:5000:r,m::rw,o::-"},
         {"a named user who may write but not read", "u::rw,u:65534:w,g::r,m::rw,o::-",
-         "u::rw,u:65534:rw,g::r,m::rw,o::-", true},
+         "u::rw,u:65534:rw,g::r,m::rw,o::-", "u::w,u:0:rw,g::-,g:5000:r,m::rw,o::-"},
         {"write that the mask takes away", "u::rw,u:65534:rw,g::r,g:1234:w,m::r,o::-",
-         "u::rw,u:65534:rw,g::r,g:1234:w,m::r,o::-", false},
+         "u::rw,u:65534:r,g::r,g:1234:-,m::r,o::-", nullptr},
+        {"read that the mask takes away", "u::rw,u:65534:r,g::r,m::w,o::-", "u::rw,u:65534:-,g::-,m::-,o::-",
+         nullptr},
     };
     fillSmall();
     for (const auto& c : cases) {
@@ -423,6 +471,7 @@ TEST_F(RegistryFileHostile, ASaveKeepsTheAccessControlList) {
         setAcl(file, c.acl);
         const std::string acl = canonical(c.acl);
         ASSERT_EQ(aclOf(file), acl);
+        const bool memberReads = mayAccess(member, file, R_OK);
 
         const LockAndSave root = lockAndSave(kRoot, file);
         EXPECT_EQ(root.status, 3) << root.lockError << "\n" << root.saveError;
@@ -431,19 +480,23 @@ TEST_F(RegistryFileHostile, ASaveKeepsTheAccessControlList) {
         EXPECT_EQ(aclOf(file + ".lock"), canonical(c.lockAcl));
         EXPECT_EQ(statOf(file).st_uid, 0u);
         EXPECT_EQ(statOf(file).st_gid, kShared);
+        for (const Caller& who : {member, nobody()}) expectLockReadable(who, file);
 
-        // The group's member may read, as before, but not write.
-        EXPECT_TRUE(mayAccess(member, file, R_OK));
+        // The group's member may read as before, but not write.
+        EXPECT_EQ(mayAccess(member, file, R_OK), memberReads);
         EXPECT_FALSE(mayAccess(member, file, W_OK));
         const LockAndSave refused = lockAndSave(member, file);
         EXPECT_EQ(refused.status, 0);
         EXPECT_EQ(refused.lockError, quotedPath(file) + ": not writable: Permission denied");
 
-        // The named user saves as before; the list stays.
-        EXPECT_EQ(mayAccess(nobody(), file, W_OK), c.nobodyWrites);
+        // The named user saves where it may write.
+        const bool nobodyWrites = c.savedByNobody != nullptr;
+        EXPECT_EQ(mayAccess(nobody(), file, W_OK), nobodyWrites);
         const LockAndSave named = lockAndSave(nobody(), file);
-        EXPECT_EQ(named.status, c.nobodyWrites ? 3 : 0) << named.lockError << "\n" << named.saveError;
-        EXPECT_EQ(aclOf(file), acl);
+        EXPECT_EQ(named.status, nobodyWrites ? 3 : 0) << named.lockError << "\n" << named.saveError;
+        EXPECT_EQ(aclOf(file), nobodyWrites ? canonical(c.savedByNobody) : acl);
+        EXPECT_EQ(mayAccess(member, file, R_OK), memberReads);
+        EXPECT_FALSE(mayAccess(member, file, W_OK));
     }
 }
 
@@ -490,8 +543,7 @@ TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
     const std::string lockFile = quotedPath(file_ + ".lock");
     const std::string temporaryFile = "temporary file " + quotedPath(file_ + ".{random}.tmp");
     auto lockNotSet = [&](const char* error) {
-        return "lock file " + lockFile + ": cannot set the access control list of lock file " + lockFile + ": " +
-               error;
+        return "lock file " + lockFile + ": cannot set the access control list of " + temporaryFile + ": " + error;
     };
     auto saveNotSet = [&](const char* error) {
         return "cannot set the access control list of " + temporaryFile + ": " + error;
@@ -531,17 +583,378 @@ TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
             EXPECT_EQ(statOf(file_ + ".lock").st_mode & 07777, 0640u);
             continue;
         }
-        // The temporary file's name is random.
-        const std::string prefix =
-            quotedPath(file_) + ": cannot set the access control list of temporary file \"" + file_ + ".";
-        if (result.saveError.starts_with(prefix) && result.saveError.size() > prefix.size() + 12)
-            result.saveError.replace(prefix.size(), 12, "{random}");
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.lockError, quotedPath(file_) + ": " + c.lockError);
-        EXPECT_EQ(result.saveError, quotedPath(file_) + ": " + c.saveError);
+        EXPECT_EQ(withoutRandom(result.lockError, file_), quotedPath(file_) + ": " + c.lockError);
+        EXPECT_EQ(withoutRandom(result.saveError, file_), quotedPath(file_) + ": " + c.saveError);
         EXPECT_EQ(readFile(), kEmpty);
         EXPECT_EQ(aclOf(file_), canonical(c.acl));
         EXPECT_EQ(folder(), Names{"registry.txt"});
+    }
+}
+
+// The step of a new file's setup that a save or a lock reached, as the
+// setup hook tells it: the new file's path and the step.
+struct Step {
+    std::string path, step;
+};
+
+// The write end of the pipe on which a child tells the steps it reaches.
+int g_stepPipe = -1;
+
+// The setup hook of such a child: tells the step, then stops until it is
+// let go on.
+void tellStepAndStop(const char* path, const char* step) {
+    const std::string line = std::string(path) + "\t" + step + "\n";
+    if (::write(g_stepPipe, line.data(), line.size()) == static_cast<ssize_t>(line.size())) ::raise(SIGSTOP);
+}
+
+// Runs `body` in a child process (as start() does) that stops at each step
+// of a new file's setup; `atStep` runs in this process while it is
+// stopped (given the step and the child's process id), then it goes on.
+// Answers the child's result, and the steps in `steps`. A child that tells
+// no step for 60 s is killed.
+template <class Body>
+ChildResult runStoppingAtEachStep(Body body, const std::function<void(const Step&, pid_t)>& atStep,
+                                  std::vector<Step>& steps) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    g_stepPipe = fds[1];
+    winplat::setRegistryFileSetupHook(tellStepAndStop);
+    const Child child = start([&](std::string& message) {
+        ::close(fds[0]);
+        return body(message);
+    });
+    winplat::setRegistryFileSetupHook(nullptr);
+    g_stepPipe = -1;
+    ::close(fds[1]);
+    std::string told;
+    char buffer[1024];
+    while (child.pid > 0) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 60000) <= 0) {
+            ::kill(child.pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        told.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = told.find('\n')) != std::string::npos; told.erase(0, end + 1)) {
+            const std::size_t tab = told.find('\t');
+            steps.push_back({told.substr(0, tab), told.substr(tab + 1, end - tab - 1)});
+            siginfo_t info{};
+            if (::waitid(P_PID, static_cast<id_t>(child.pid), &info, WSTOPPED | WEXITED | WNOWAIT) != 0 ||
+                info.si_code != CLD_STOPPED)
+                break;
+            ::waitid(P_PID, static_cast<id_t>(child.pid), &info, WSTOPPED);  // taken: it is stopped
+            atStep(steps.back(), child.pid);
+            ::kill(child.pid, SIGCONT);
+        }
+    }
+    ::close(fds[0]);
+    return finish(child);
+}
+
+// How `who` could open `path`: "r" for reading, "w" for writing, "" not
+// at all.
+std::string opens(const Caller& who, const std::string& path) {
+    const ChildResult result = finish(start([&](std::string& message) {
+        if (!become(who)) return 90;
+        for (const auto& [flags, how] : {std::pair{O_RDONLY, "r"}, std::pair{O_WRONLY, "w"}}) {
+            const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (fd >= 0) message += how;
+            if (fd >= 0) ::close(fd);
+        }
+        return 0;
+    }));
+    EXPECT_EQ(result.status, 0);
+    return result.message;
+}
+
+// The steps as "<path> <step>", with the temporary files' random names
+// written "{random}".
+Names stepNames(const std::vector<Step>& steps, const std::string& file) {
+    Names names;
+    for (const Step& s : steps) names.push_back(withoutRandom(s.path, file) + " " + s.step);
+    return names;
+}
+
+// Every new file of a lock and a save beside an existing registry file is
+// open to no one but its creator while it is made: not to a user whom the
+// umask would have let read it, not to one whom the folder's default list
+// names, and not to the new owning group of a file whose owner and group
+// its saver cannot keep. A watcher tries to open each one at each step of
+// its setup.
+TEST_F(RegistryFileHostile, NoNewFileIsOpenWhileItIsMade) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    const bool lists = takesAcls(dir_);
+    const Caller named{1234, 1234, {}};
+    const Caller ofNamedsGroup{1235, 1234, {}};
+    const struct {
+        const char* what;
+        Owned file;
+        const char* acl;            // the registry file's; null: its mode's
+        const char* folderDefault;  // the folder's default list; null: none
+        Caller saver;
+        Caller watcher;
+    } cases[] = {
+        {"a private file saved by root with umask 022", {0, 0, 0600}, nullptr, nullptr, kRoot, nobody()},
+        {"a folder whose default list lets the watcher read and write", {0, 0, 0600}, nullptr,
+         "u::rwx,u:65534:rw,g::rx,m::rwx,o::rx", kRoot, nobody()},
+        {"a named user's save, watched by a member of its group", {0, 5000, 0660},
+         "u::rw,u:1234:rw,g::rw,m::rw,o::-", nullptr, named, ofNamedsGroup},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!lists && (c.acl != nullptr || c.folderDefault != nullptr)) {
+            std::cout << "skipped: " << c.what << ": the test folder's file system takes no access control lists\n";
+            continue;
+        }
+        const std::string file = caseFile({0, 0, 0777}, c.file);
+        const std::string folder = file.substr(0, file.rfind('/'));
+        if (c.acl != nullptr) setAcl(file, c.acl);
+        if (c.folderDefault != nullptr) setAcl(folder, c.folderDefault, ACL_TYPE_DEFAULT);
+
+        std::vector<Step> steps;
+        Names opened;
+        const LockAndSave result = lockAndSaveResult(runStoppingAtEachStep(
+            lockAndSaveBody(c.saver, file),
+            [&](const Step& step, pid_t) {
+                const std::string how = opens(c.watcher, step.path);
+                if (!how.empty()) opened.push_back(withoutRandom(step.path, file) + " " + step.step + ": " + how);
+            },
+            steps));
+        EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+        EXPECT_EQ(opened, Names{});
+        // The lock file's and then the save's, each through every step.
+        const std::string temporary = file + ".{random}.tmp ";
+        const Names oneFile{temporary + "created", temporary + "owned", temporary + "accessed"};
+        Names both = oneFile;
+        both.insert(both.end(), oneFile.begin(), oneFile.end());
+        EXPECT_EQ(stepNames(steps, file), both);
+        EXPECT_EQ(opens(c.watcher, file), "");
+        EXPECT_EQ(opens(c.watcher, file + ".lock"), "");
+    }
+}
+
+// A run that starts while another makes the lock file neither opens the
+// lock file half made nor is refused: it makes its own and takes its
+// turn, and the other run then takes the lock file that is in place.
+TEST_F(RegistryFileHostile, ARunThatStartsWhileALockFileIsMadeTakesItsTurn) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr gid_t kShared = 5000;
+    const Caller member{1234, 1234, {kShared}, 077};
+    const Caller otherMember = nobody({kShared}, 077);
+    const std::string file = caseFile({0, kShared, 0770}, Owned{1234, kShared, 0660});
+    const std::string folder = file.substr(0, file.rfind('/'));
+    fillSmall();
+
+    std::vector<Step> steps;
+    std::optional<LockAndSave> meanwhile;
+    const LockAndSave first = lockAndSaveResult(runStoppingAtEachStep(
+        lockAndSaveBody(member, file),
+        [&](const Step&, pid_t) {
+            if (!meanwhile) meanwhile = lockAndSave(otherMember, file);
+        },
+        steps));
+    ASSERT_TRUE(meanwhile.has_value());
+    EXPECT_EQ(meanwhile->status, 3) << meanwhile->lockError << "\n" << meanwhile->saveError;
+    EXPECT_EQ(first.status, 3) << first.lockError << "\n" << first.saveError;
+    EXPECT_EQ(testsupport::folderNames(folder), (Names{"registry.txt", "registry.txt.lock"}));
+    const struct stat lock = statOf(file + ".lock");
+    EXPECT_EQ(lock.st_uid, kNobody);
+    EXPECT_EQ(lock.st_gid, kShared);
+    EXPECT_EQ(lock.st_mode & 07777, 0660u);
+}
+
+// A signal while a lock file is made leaves none: the lock gives up before
+// the lock file is put in place, removes what it made, and the signal ends
+// the process.
+TEST_F(RegistryFileHostile, ASignalWhileALockFileIsMadeLeavesNone) {
+    writeFile(kEmpty);
+    std::vector<Step> steps;
+    const ChildResult result = runStoppingAtEachStep(
+        [&](std::string& message) {
+            ::signal(SIGTERM, SIG_DFL);
+            winplat::RegistryFileLock lock;
+            return lock.lock(file_, &message) ? 0 : 1;
+        },
+        [&](const Step& step, pid_t child) {
+            if (step.step == "created") ::kill(child, SIGTERM);
+        },
+        steps);
+    EXPECT_EQ(result.signal, SIGTERM) << result.status << " " << result.message;
+    EXPECT_EQ(stepNames(steps, file_).size(), 3u);
+    EXPECT_EQ(folder(), Names{"registry.txt"});
+}
+
+// A lock file is put in place by a hard link or, on a file system without
+// them, by a rename that replaces nothing. One that cannot be put in place
+// refuses the lock and leaves no file behind.
+TEST_F(RegistryFileHostile, ALockFileIsLinkedOrRenamedIntoPlace) {
+    const struct {
+        const char* what;
+        int linkError;      // 0: the link works
+        std::string error;  // after the file's name; empty: locked
+    } cases[] = {
+        {"a hard link", 0, ""},
+        {"no hard links: a rename", EPERM, ""},
+        {"neither", EIO,
+         "lock file " + quotedPath(file_ + ".lock") + ": cannot be made from temporary file " +
+             quotedPath(file_ + ".{random}.tmp") + ": Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+        writeFile(kEmpty);
+        ASSERT_EQ(::chmod(file_.c_str(), 0620), 0);
+        if (c.linkError != 0) {
+            ASSERT_TRUE(winplat::failRegistryCall("link", c.linkError));
+        }
+        winplat::RegistryFileLock lock;
+        std::string error;
+        const bool locked = lock.lock(file_, &error);
+        winplat::clearRegistryFailures();
+        if (c.error.empty()) {
+            EXPECT_TRUE(locked) << error;
+            EXPECT_EQ(folder(), (Names{"registry.txt", "registry.txt.lock"}));
+            EXPECT_EQ(statOf(file_ + ".lock").st_mode & 07777, 0660u);
+            EXPECT_EQ(statOf(file_ + ".lock").st_nlink, 1u);
+        } else {
+            EXPECT_FALSE(locked);
+            EXPECT_EQ(withoutRandom(error, file_), quotedPath(file_) + ": " + c.error);
+            EXPECT_EQ(folder(), Names{"registry.txt"});
+        }
+    }
+}
+
+// A lock file made by someone who may write the registry file but cannot
+// give the lock file its owner or group: where the file system takes
+// lists, named entries let the registry file's owner and group read it
+// wherever they may write the registry file, so those who may write it
+// take the lock. Without lists, the maker is told who may be locked out
+// and how to mend it.
+TEST_F(RegistryFileHostile, ALockFileMadeByAnotherUserLetsThoseWhoWriteTakeIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr gid_t kShared = 5000;
+    const Caller member{1234, 1234, {kShared}};
+    const Caller ofNobodysGroup{1235, kNobody, {}};
+    auto lockedOut = [](const std::string& maker, const std::string& who) {
+        return "belongs to " + maker + ": " + who +
+               " may write it but may not be able to take its lock; root can give the lock file the registry "
+               "file's owner and group (chown), or remove it while no save runs";
+    };
+    const struct {
+        const char* what;
+        Owned file;
+        const char* acl;  // the registry file's; null: the file system is taken to take none
+        Caller maker, taker;
+        const char* lockAcl;  // null: none
+        std::string warning;  // the maker's, after the lock file's name
+    } cases[] = {
+        {"a named user's, taken by the owning group", {0, kShared, 0660}, "u::rw,u:65534:rw,g::rw,m::rw,o::-",
+         nobody(), member, "u::rw,u:0:rw,g::-,g:5000:rw,m::rw,o::-", ""},
+        {"the owner's, of a group it is not in", {kNobody, kShared, 0660}, "u::rw,g::rw,o::-", nobody(), member,
+         "u::rw,g::-,g:5000:rw,m::rw,o::-", ""},
+        {"without lists: the owner's, of a group it is not in", {kNobody, kShared, 0660}, nullptr, nobody(), member,
+         nullptr,
+         lockedOut(userText(kNobody) + " and group " + groupText(kNobody),
+                   "the members of the registry file's group, " + groupText(kShared) + ",")},
+        {"without lists: a group member's", {1234, kShared, 0660}, nullptr, nobody({kShared}),
+         Caller{1234, 1234, {}}, nullptr,
+         lockedOut(userText(kNobody) + " and group " + groupText(kShared),
+                   "the registry file's owner, " + userText(1234) + ",")},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = caseFile({0, 0, 0777}, c.file);
+        if (c.acl != nullptr) setAcl(file, c.acl);
+        for (const char* function : {"acl_get_file", "acl_set_fd"}) {
+            if (c.acl == nullptr) {
+                ASSERT_TRUE(winplat::failRegistryCall(function, EOPNOTSUPP));
+            }
+        }
+        // The maker's run ends before it saves (as one whose module fails).
+        const LockAndSave made = lockAndSave(c.maker, file, false);
+        winplat::clearRegistryFailures();
+        EXPECT_EQ(made.status, 1) << made.lockError;
+        const std::string lockFile = quotedPath(file) + ": lock file " + quotedPath(file + ".lock") + ": ";
+        EXPECT_EQ(made.lockWarning, c.warning.empty() ? "" : lockFile + c.warning);
+        EXPECT_EQ(statOf(file + ".lock").st_uid, c.maker.uid);
+
+        const LockAndSave taken = lockAndSave(c.taker, file);
+        if (c.lockAcl == nullptr) {
+            EXPECT_EQ(taken.status & 1, 0);
+            EXPECT_TRUE(taken.lockError.starts_with(lockFile + "cannot open: Permission denied")) << taken.lockError;
+            continue;
+        }
+        EXPECT_EQ(aclOf(file + ".lock"), canonical(c.lockAcl));
+        EXPECT_EQ(taken.status, 3) << taken.lockError << "\n" << taken.saveError;
+        for (const Caller& who : {member, ofNobodysGroup}) expectLockReadable(who, file);
+    }
+}
+
+// A save by someone who cannot keep the registry file's owner or group
+// carries their access over: the old owner and group keep theirs through
+// named entries, the saver's own group gains nothing, and no one else's
+// access changes. Root without CAP_FOWNER still keeps owner and list.
+TEST_F(RegistryFileHostile, ASaveByAnotherUserCarriesTheAccessOver) {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as other users needs root";
+    if (!takesAcls(dir_)) GTEST_SKIP() << "the test folder's file system takes no access control lists";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0711), 0);
+    constexpr gid_t kShared = 5000;
+    const Caller member{1234, 1234, {kShared}};   // in the old group
+    const Caller ofNobodysGroup{1235, kNobody, {}};  // in the saver's group
+    Caller rootWithoutFowner;
+    rootWithoutFowner.withoutFowner = true;
+    const struct {
+        const char* what;
+        Owned file;
+        const char* acl;
+        Caller saver;
+        const char* saved;  // the list afterwards
+        std::size_t warnings;
+    } cases[] = {
+        {"owner and group to named entries", {0, kShared, 0660}, "u::rw,u:65534:rw,g::rw,m::rw,o::-", nobody(),
+         "u::rw,u:0:rw,g::-,g:5000:rw,m::rw,o::-", 2},
+        {"the new group's named entry becomes the owning group's", {0, kShared, 0660},
+         "u::rw,u:65534:rw,g::rw,g:65534:r,m::rw,o::-", nobody(), "u::rw,u:0:rw,g::r,g:5000:rw,m::rw,o::-", 2},
+        {"a mask that must widen: the others reduced under the old one", {0, kShared, 0660},
+         "u::rw,u:65534:rw,g::rw,g:1234:rw,m::w,o::-", nobody(),
+         "u::w,u:0:rw,g::-,g:1234:w,g:5000:w,m::rw,o::-", 2},
+        {"the owner kept, the group to a named entry", {kNobody, kShared, 0660}, "u::rw,g::rw,o::-", nobody(),
+         "u::rw,g::-,g:5000:rw,m::rw,o::-", 1},
+        {"root without CAP_FOWNER keeps owner and list", {kNobody, kShared, 0660},
+         "u::rw,u:1234:rw,g::r,m::rw,o::-", rootWithoutFowner, "u::rw,u:1234:rw,g::r,m::rw,o::-", 0},
+    };
+    fillSmall();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = caseFile({0, 0, 0777}, c.file);
+        setAcl(file, c.acl);
+        auto access = [&](const Caller& who) {
+            return std::pair{mayAccess(who, file, R_OK), mayAccess(who, file, W_OK)};
+        };
+        const auto memberBefore = access(member), ofNobodysGroupBefore = access(ofNobodysGroup);
+
+        const LockAndSave result = lockAndSave(c.saver, file);
+        EXPECT_EQ(result.status, 3) << result.lockError << "\n" << result.saveError;
+        EXPECT_EQ(aclOf(file), canonical(c.saved));
+        EXPECT_EQ(result.warnings.size(), c.warnings);
+        const std::string kept = "; the access control list keeps its access in a named entry";
+        for (const std::string& warning : result.warnings) EXPECT_TRUE(warning.ends_with(kept)) << warning;
+        EXPECT_EQ(statOf(file).st_uid, c.saver.uid == 0 ? c.file.uid : c.saver.uid);
+        EXPECT_EQ(access(member), memberBefore);
+        EXPECT_EQ(access(ofNobodysGroup), ofNobodysGroupBefore);
+        for (const Caller& who : {member, ofNobodysGroup}) expectLockReadable(who, file);
+        // The old group's members who may write still save.
+        EXPECT_EQ(lockAndSave(member, file).status, memberBefore.second ? 3 : 0);
     }
 }
 

@@ -24,7 +24,8 @@ namespace {
 // access control list calls of the registry file's saves and locks.
 const char* const kFunctionNames[] = {"RegConnectRegistryA", "RegCreateKeyExA", "RegOpenKeyExA",
                                       "RegDeleteKeyA",       "RegCloseKey",     "RegSetValueExA",
-                                      "RegQueryValueExA",    "acl_get_file",    "acl_set_fd"};
+                                      "RegQueryValueExA",    "acl_get_file",    "acl_set_fd",
+                                      "link"};
 
 // Handles handed out are multiples of 4 from here on and are never reused,
 // so a closed handle stays invalid.

@@ -1,18 +1,15 @@
 // Saving and loading the registry file safely: looking at the file before
-// it is locked or replaced, the lock beside it, the temporary file that a
-// save writes and renames into place, the signals held back meanwhile, the
-// mode, access control list, owner and group that the new file keeps, and
-// the sync of its folder.
+// it is locked or replaced, the lock beside it, the temporary files that a
+// save writes and renames into place and that a lock file is made under,
+// the signals held back meanwhile, and the sync of the folder. The access
+// that a new file takes of the registry file is registry_access.cpp's.
 
-#include <acl/libacl.h>
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/capability.h>
 #include <pthread.h>
-#include <pwd.h>
 #include <signal.h>
-#include <sys/acl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -30,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "registry_access.h"
 #include "registry_tree.h"
 #include "win/registry.h"
 #include "win/text.h"
@@ -73,20 +71,6 @@ bool namesFile(const std::string& path, int fd) {
     struct stat own {}, named {};
     return ::fstat(fd, &own) == 0 && ::lstat(path.c_str(), &named) == 0 && sameFile(own, named);
 }
-
-// An access control list as libacl gives it, freed with it.
-struct AclFree {
-    void operator()(acl_t acl) const { acl_free(acl); }
-};
-using Acl = std::unique_ptr<std::remove_pointer_t<acl_t>, AclFree>;
-
-// The registry file that a save replaces, as the files that take its place
-// copy it: its owner, group and permission bits, and its access control
-// list (null where its file system takes none).
-struct Target {
-    struct stat st {};
-    Acl acl;
-};
 
 // Looks at `path` itself (a link, not what it names). Sets `problem` when
 // it answers refused: not a regular file, or not to be looked at.
@@ -190,204 +174,6 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The name that a getpwuid_r or getgrgid_r call (`lookup`, given the
-// entry, the buffer and its size, and the result) finds, or "" for none.
-template <class Entry, class Lookup>
-std::string lookedUpName(Lookup lookup, char* Entry::*name) {
-    std::vector<char> buffer(1024);
-    while (true) {
-        Entry entry{};
-        Entry* found = nullptr;
-        const int status = lookup(&entry, buffer.data(), buffer.size(), &found);
-        if (status == ERANGE && buffer.size() < (std::size_t{1} << 20)) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        return status == 0 && found != nullptr && found->*name != nullptr ? std::string(found->*name) : "";
-    }
-}
-
-// The names of a user and a group, "" where the system knows none.
-std::string userName(uid_t uid) {
-    return winplat::escapeUnprintable(lookedUpName<passwd>(
-        [uid](passwd* entry, char* buffer, std::size_t size, passwd** found) {
-            return ::getpwuid_r(uid, entry, buffer, size, found);
-        },
-        &passwd::pw_name));
-}
-
-std::string groupName(gid_t gid) {
-    return winplat::escapeUnprintable(lookedUpName<group>(
-        [gid](group* entry, char* buffer, std::size_t size, group** found) {
-            return ::getgrgid_r(gid, entry, buffer, size, found);
-        },
-        &group::gr_name));
-}
-
-// A user or group for messages: "alice (uid 1000)", or "uid 1000" where it
-// has no name.
-std::string withNumber(const std::string& name, const char* kind, unsigned long id) {
-    const std::string number = std::string(kind) + " " + std::to_string(id);
-    return name.empty() ? number : name + " (" + number + ")";
-}
-
-std::string userText(uid_t uid) { return withNumber(userName(uid), "uid", uid); }
-
-std::string groupText(gid_t gid) { return withNumber(groupName(gid), "gid", gid); }
-
-// What became of a file's owner and group: the errors of the fchown calls
-// that failed (0 for none).
-struct Ownership {
-    int ownerError = 0;
-    int groupError = 0;
-};
-
-// Gives the file open as `fd` the owner and group of `model` where the
-// caller may give them (root always), otherwise the group alone where the
-// caller belongs to it; else it keeps those that the caller's new file got.
-Ownership takeOwnership(int fd, const struct stat& model) {
-    if (::fchown(fd, model.st_uid, model.st_gid) == 0) return {};
-    const int ownerError = errno;
-    if (::fchown(fd, static_cast<uid_t>(-1), model.st_gid) == 0) return {ownerError, 0};
-    return {ownerError, errno};
-}
-
-// Reads the access control list of the file `path` into `acl`: its extended
-// list, or the plain list of its permission bits where it has none; null
-// where its file system takes none (EOPNOTSUPP). Returns false with
-// `problem` set when the list cannot be read.
-bool readAcl(const std::string& path, Acl& acl, std::string& problem) {
-    acl_t got = nullptr;
-    int error = injectedFailure("acl_get_file");
-    if (error == 0) {
-        got = acl_get_file(path.c_str(), ACL_TYPE_ACCESS);
-        error = errno;
-    }
-    acl.reset(got);
-    if (got != nullptr || error == EOPNOTSUPP) return true;
-    problem = failure("cannot read the access control list", error);
-    return false;
-}
-
-// Calls `visit` with each entry of `acl`. Returns false when an entry
-// cannot be read or `visit` answers false.
-template <class Visit>
-bool forEachEntry(acl_t acl, Visit visit) {
-    acl_entry_t entry;
-    for (int which = ACL_FIRST_ENTRY;; which = ACL_NEXT_ENTRY) {
-        const int got = acl_get_entry(acl, which, &entry);
-        if (got <= 0) return got == 0;
-        if (!visit(entry)) return false;
-    }
-}
-
-// The access control list of a lock file of a registry file whose list is
-// `acl`: that list, with read added to each entry that lets its user or
-// group write (its write bit, and the mask's too where the mask applies),
-// as lockFileMode adds it to the permission bits; null where `acl` is.
-// Returns false, with errno set, when it cannot be made.
-bool lockFileAcl(acl_t acl, Acl& lock) {
-    lock.reset();
-    if (acl == nullptr) return true;
-    lock.reset(acl_dup(acl));
-    if (!lock) return false;
-    auto writes = [](acl_entry_t entry, acl_permset_t& permset) {
-        return acl_get_permset(entry, &permset) == 0 && acl_get_perm(permset, ACL_WRITE) == 1;
-    };
-    bool maskWrites = true;  // no mask: nothing is masked
-    const bool entriesRead = forEachEntry(lock.get(), [&](acl_entry_t entry) {
-        acl_tag_t tag;
-        acl_permset_t permset;
-        if (acl_get_tag_type(entry, &tag) != 0) return false;
-        if (tag == ACL_MASK) maskWrites = writes(entry, permset);
-        return true;
-    });
-    return entriesRead && forEachEntry(lock.get(), [&](acl_entry_t entry) {
-        acl_tag_t tag;
-        acl_permset_t permset;
-        if (acl_get_tag_type(entry, &tag) != 0) return false;
-        const bool masked = tag == ACL_USER || tag == ACL_GROUP_OBJ || tag == ACL_GROUP;
-        if (!writes(entry, permset) || (masked && !maskWrites)) return true;
-        return acl_add_perm(permset, ACL_READ) == 0 && acl_set_permset(entry, permset) == 0;
-    });
-}
-
-// Gives the file open as `fd` the access control list `acl` or, where the
-// registry file's file system takes none (`acl` null), the plain list of
-// the permission bits `mode`. Either replaces the entries that the
-// folder's default list gave the new file. Where neither file system takes
-// a list (EOPNOTSUPP on both files), the permission bits are all there is.
-// Returns false, with errno set, when the list cannot be set.
-bool giveAcl(int fd, acl_t acl, mode_t mode) {
-    Acl plain;
-    if (acl == nullptr) {
-        plain.reset(acl_from_mode(mode));
-        if (!plain) return false;
-    }
-    const int injected = injectedFailure("acl_set_fd");
-    if (injected == 0 && acl_set_fd(fd, acl != nullptr ? acl : plain.get()) == 0) return true;
-    if (injected != 0) errno = injected;
-    return acl == nullptr && errno == EOPNOTSUPP;
-}
-
-// The permission bits of the lock file of a registry file of mode `mode`:
-// its own, with the read bit added for each class that has the write bit,
-// since the lock is opened for reading to be taken.
-mode_t lockFileMode(mode_t mode) { return (mode & 0777) | ((mode & 0222) << 1); }
-
-// What a new file takes of the registry file's access: all of it as it is
-// (the file that replaces it), or with read added wherever write is (its
-// lock file: see lockFileMode and lockFileAcl).
-enum class Reading { asIs, addedWhereWrite };
-
-// Gives the new `file` ("temporary file", "lock file") `name`, open as
-// `fd`, the permission bits and the access control list of `model` (see
-// giveAcl), as `reading` says, then its owner and group as takeOwnership
-// does.  The mode and the list go first: a caller without CAP_FOWNER can
-// no longer set them once the file is another user's.  Returns false, with
-// `problem` set, when the mode or the list cannot be set.
-bool takeAccess(int fd, const Target& model, Reading reading, const char* file, const std::string& name,
-                Ownership& ownership, std::string& problem) {
-    auto cannotSet = [&](const char* what) {
-        const int error = errno;
-        problem = failure(("cannot set the " + std::string(what) + " of " + file).c_str(), name, error);
-        return false;
-    };
-    const bool lock = reading == Reading::addedWhereWrite;
-    const mode_t mode = lock ? lockFileMode(model.st.st_mode) : model.st.st_mode & 0777;
-    if (::fchmod(fd, mode) != 0) return cannotSet("mode");
-    Acl lockAcl;
-    if (lock && !lockFileAcl(model.acl.get(), lockAcl)) return cannotSet("access control list");
-    if (!giveAcl(fd, lock ? lockAcl.get() : model.acl.get(), mode)) return cannotSet("access control list");
-    ownership = takeOwnership(fd, model.st);
-    return true;
-}
-
-// The warnings about the owner or group of `replaced` that the file open
-// as `fd` did not get.
-std::vector<std::string> ownershipLost(int fd, const struct stat& replaced, Ownership ownership) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return {};
-    std::vector<std::string> warnings;
-    if (st.st_uid != replaced.st_uid) {
-        std::string warning = "owner " + userText(replaced.st_uid) + " becomes " + userText(st.st_uid);
-        if (ownership.ownerError != 0 && ownership.ownerError != EPERM)
-            warning += std::string(": ") + std::strerror(ownership.ownerError);
-        warnings.push_back(std::move(warning));
-    }
-    if (st.st_gid != replaced.st_gid) {
-        std::string warning = "group " + groupText(replaced.st_gid) + " becomes " + groupText(st.st_gid);
-        if (ownership.groupError == EPERM) {
-            const std::string name = groupName(replaced.st_gid);
-            warning += ": the caller is not a member of " + (name.empty() ? groupText(replaced.st_gid) : name);
-        } else if (ownership.groupError != 0) {
-            warning += std::string(": ") + std::strerror(ownership.groupError);
-        }
-        warnings.push_back(std::move(warning));
-    }
-    return warnings;
-}
-
 // A temporary file's name is the registry file's name followed by
 // ".<12 hex digits>.tmp".
 constexpr std::size_t kRandomDigits = 12;
@@ -408,9 +194,11 @@ std::string randomName() {
     return out;
 }
 
-// The temporary file of one save. Unless it was renamed into place, it is
-// removed at the end, but only while its name still names the file that
-// this save created.
+// A new file beside the registry file, under a temporary name
+// "<target>.<random>.tmp": the file that a save writes and renames into
+// place, or a lock file before it is put in place. Unless it was renamed,
+// its temporary name is removed at the end, but only while that name
+// still names the file that was created here.
 class TemporaryFile {
 public:
     TemporaryFile() = default;
@@ -423,12 +211,17 @@ public:
             ::unlink(name_.c_str());
     }
 
-    // Creates a new file "<target>.<random>.tmp", never opening one that
-    // exists (or a link), with mode 0666 less the umask.
-    bool create(const std::string& target, std::string& problem) {
+    // Creates the file, never opening one that exists (or a link), open
+    // for `access` (O_WRONLY, O_RDONLY). Beside an existing registry file
+    // (`model` given) it is created open to no one and then given the
+    // registry file's access for a new file of kind `file` (giveAccess);
+    // otherwise it keeps 0666 less the umask, and what the folder's
+    // default list gives, like any new file.
+    bool create(const std::string& target, int access, const Target* model, NewFile file, std::string& problem) {
         for (int attempt = 0;; ++attempt) {
             std::string name = target + "." + randomName() + std::string(kTemporaryEnd);
-            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+            const int fd = ::open(name.c_str(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                                  model != nullptr ? kClosedMode : 0666);
             if (fd >= 0) {
                 if (::fstat(fd, &own_) != 0) {  // cannot tell it apart later: remove it now
                     problem = failure("cannot create temporary file", name, errno);
@@ -438,25 +231,27 @@ public:
                 }
                 fd_ = fd;
                 name_ = std::move(name);
-                return true;
+                break;
             }
             if ((errno != EEXIST && errno != EINTR) || attempt >= 100) {
                 problem = failure("cannot create temporary file", name, errno);
                 return false;
             }
         }
+        setupStep(name_, "created");
+        if (model == nullptr) return true;
+        const char* what = "";
+        if (!giveAccess(fd_, name_, *model, file, given_, what) || ::fstat(fd_, &own_) != 0) {
+            const int error = errno;
+            problem = failure(("cannot set the " + std::string(what) + " of temporary file").c_str(), name_, error);
+            return false;
+        }
+        setupStep(name_, "accessed");
+        return true;
     }
 
-    // Writes `text`, syncs and closes. A file that takes the place of
-    // `replaced` (when given) gets its permission bits and its access
-    // control list, and its owner and group as takeOwnership gives them;
-    // what it could not get of these two is told by ownershipWarnings().
-    bool write(std::string_view text, const Target* replaced, std::string& problem) {
-        if (replaced != nullptr) {
-            Ownership ownership;
-            if (!takeAccess(fd_, *replaced, Reading::asIs, "temporary file", name_, ownership, problem)) return false;
-            ownershipWarnings_ = ownershipLost(fd_, replaced->st, ownership);
-        }
+    // Writes `text`, syncs and closes.
+    bool write(std::string_view text, std::string& problem) {
         if (!writeAll(fd_, text)) {
             problem = failure("cannot write temporary file", name_, errno);
             return false;
@@ -483,11 +278,44 @@ public:
         return true;
     }
 
-    // The owner or group of the replaced file that this one did not get.
-    const std::vector<std::string>& ownershipWarnings() const { return ownershipWarnings_; }
+    // Gives the file the name `path` as well, where nothing has that name:
+    // a hard link or, on a file system without them, a rename that
+    // replaces nothing. Sets `taken` instead when something has the name
+    // already, or when the temporary name went meanwhile (a lock that
+    // holds the lock removes the temporary files that it finds).
+    bool placeAt(const std::string& path, bool& taken, std::string& problem) {
+        taken = false;
+        int error = injectedFailure("link");
+        if (error == 0) {
+            if (::link(name_.c_str(), path.c_str()) == 0) return true;
+            error = errno;
+        }
+        if (error == EPERM || error == EOPNOTSUPP) {
+            if (::renameat2(AT_FDCWD, name_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+                renamed_ = true;
+                return true;
+            }
+            error = errno;
+        }
+        taken = error == EEXIST || error == ENOENT;
+        if (!taken) problem = failure("cannot be made from temporary file", name_, error);
+        return false;
+    }
+
+    // Hands the descriptor over to the caller.
+    int release() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
+    // The file as it is once it has its access, and what it got of the
+    // registry file's.
+    const struct stat& made() const { return own_; }
+    const Given& given() const { return given_; }
 
 private:
-    std::vector<std::string> ownershipWarnings_;
+    Given given_;
     std::string name_;
     int fd_ = -1;
     struct stat own_ {};
@@ -587,7 +415,7 @@ Found examineTarget(const std::string& path, Target& target, std::string& proble
     for (int attempt = 0;; ++attempt) {
         const Found found = examineTargetOnce(path, target.st, problem);
         if (found != Found::regular) return found;
-        if (!readAcl(path, target.acl, problem)) return Found::refused;
+        if (!readAccess(path, target, problem)) return Found::refused;
         struct stat again {};
         if (::lstat(path.c_str(), &again) == 0 && S_ISREG(again.st_mode) && sameFile(again, target.st)) return found;
         if (attempt == 100) {
@@ -603,89 +431,6 @@ bool lockExclusive(int fd) {
     while (::flock(fd, LOCK_EX) != 0)
         if (errno != EINTR) return false;
     return true;
-}
-
-// Removes the lock file `lockPath` that this lock created but could not
-// give the registry file's access, and closes it (`fd`). It is removed
-// while locked, and only while its name still names it: a lock that
-// opened it meanwhile finds, once it holds it, that the name no longer
-// names its file and opens the lock file anew (RegistryFileLock::lock).
-void removeCreatedLockFile(int fd, const std::string& lockPath) {
-    lockExclusive(fd);
-    if (namesFile(lockPath, fd)) ::unlink(lockPath.c_str());
-    ::close(fd);
-}
-
-// Opens the lock file `lockPath` of a registry file, which `registry`
-// describes when it is there, creating the lock file when it is missing:
-// with the registry file's access (see takeAccess), or with 0666
-// less the umask when there is no registry file yet. A lock file that
-// cannot be given that access is removed again. An existing lock file is
-// opened without O_CREAT, which the kernel may refuse for another user's
-// file in a sticky folder. The caller may write the registry file
-// (examineTarget let it through), so a lock file that it may not open is
-// one to be mended, and `problem` says how. Returns the descriptor, or -1
-// with `problem` set.
-int openLockFile(const std::string& lockPath, const Target* registry, std::string& problem) {
-    for (int attempt = 0;; ++attempt) {
-        struct stat st {};
-        const Found found = examine(lockPath, st, problem);
-        if (found == Found::refused) return -1;
-        const bool create = found == Found::missing;
-        int openError = 0;
-        const int fd = openFile(lockPath, create ? O_RDONLY | O_CREAT | O_EXCL : O_RDONLY, st, problem, openError);
-        if (fd >= 0) {
-            Ownership ignored;
-            if (create && registry != nullptr &&
-                !takeAccess(fd, *registry, Reading::addedWhereWrite, "lock file", lockPath, ignored, problem)) {
-                removeCreatedLockFile(fd, lockPath);
-                return -1;
-            }
-            return fd;
-        }
-        // Another process removed or made it between the look and the open.
-        if (attempt < 100 && ((openError == ENOENT && !create) || (openError == EEXIST && create))) continue;
-        if (openError == EACCES && !create)
-            problem += ": whoever may write the registry file must be able to read its lock file; its owner, " +
-                       userText(st.st_uid) + ", or root can make it readable (chmod) or remove it while no save runs";
-        return -1;
-    }
-}
-
-// Whether `name` is that of a temporary file of the registry file named
-// `target` (in the same folder).
-bool isTemporaryName(std::string_view name, std::string_view target) {
-    if (name.size() != target.size() + kTemporarySuffixBytes || !name.starts_with(target) ||
-        !name.ends_with(kTemporaryEnd) || name[target.size()] != '.')
-        return false;
-    const std::string_view digits = name.substr(target.size() + 1, kRandomDigits);
-    return std::all_of(digits.begin(), digits.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-// Removes the temporary files of `path` that saves left when they were
-// killed: names of the temporary files' exact form, regular files only; a
-// link of such a name is left (unlinkat would remove the link, never what
-// it names, but it is no file of a save). A folder that cannot be listed
-// keeps them.
-void removeStaleTemporaryFiles(const std::string& path) {
-    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    DIR* listing = ::fdopendir(folder);
-    if (listing == nullptr) {
-        ::close(folder);
-        return;
-    }
-    const std::string target = nameOf(path);
-    std::vector<std::string> stale;
-    while (const dirent* entry = ::readdir(listing))
-        if (isTemporaryName(entry->d_name, target)) stale.emplace_back(entry->d_name);
-    for (const std::string& name : stale) {
-        struct stat st {};
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            ::unlinkat(folder, name.c_str(), 0);
-    }
-    ::closedir(listing);  // closes `folder` too
 }
 
 // Holds SIGINT, SIGTERM and SIGHUP back (in the calling thread) while a
@@ -735,6 +480,100 @@ private:
     bool active_ = false;
 };
 
+// Makes the missing lock file `lockPath` of the registry file `path`,
+// whole before it has its name: a temporary file, given the access of the
+// registry file (`registry`, where there is one; see
+// TemporaryFile::create), is put in place (TemporaryFile::placeAt). So no
+// run ever opens a lock file that is half made, and a failure leaves
+// none. SIGINT, SIGTERM and SIGHUP are held back meanwhile, as during a
+// save, so that one of them leaves no file either. Returns the
+// descriptor; or -1 with `taken` set when another run made the lock file
+// first, or with `problem` set. Sets `warning` when some who may write the
+// registry file cannot take this lock (see lockedOut).
+int makeLockFile(const std::string& path, const std::string& lockPath, const Target* registry, bool& taken,
+                 std::string& warning, std::string& problem) {
+    taken = false;
+    const HeldSignals held;
+    TemporaryFile temp;
+    if (!temp.create(path, O_RDONLY, registry, NewFile::lock, problem) || held.interrupted(problem) ||
+        !temp.placeAt(lockPath, taken, problem))
+        return -1;
+    if (registry != nullptr) warning = lockedOut(temp.made(), registry->st, temp.given());
+    return temp.release();
+}
+
+// Opens the lock file `lockPath` of the registry file `path`, which
+// `registry` describes when it is there, making the lock file when it is
+// missing (makeLockFile). An existing lock file is opened without O_CREAT,
+// which the kernel may refuse for another user's file in a sticky folder.
+// The caller may write the registry file (examineTarget let it through),
+// so a lock file that it may not open is one to be mended, and `problem`
+// says how. Returns the descriptor, or -1 with `problem` set.
+int openLockFile(const std::string& path, const std::string& lockPath, const Target* registry, std::string& warning,
+                 std::string& problem) {
+    for (int attempt = 0;; ++attempt) {
+        struct stat st {};
+        const Found found = examine(lockPath, st, problem);
+        if (found == Found::refused) return -1;
+        // Another process may remove or make it between the look and the
+        // open.
+        bool again = false;
+        int fd = -1;
+        if (found == Found::missing) {
+            fd = makeLockFile(path, lockPath, registry, again, warning, problem);
+        } else {
+            int openError = 0;
+            fd = openFile(lockPath, O_RDONLY, st, problem, openError);
+            again = openError == ENOENT;
+            if (openError == EACCES)
+                problem += ": whoever may write the registry file must be able to read its lock file; its owner, " +
+                           userText(st.st_uid) +
+                           ", or root can make it readable (chmod) or remove it while no save runs";
+        }
+        if (fd >= 0 || !again) return fd;
+        if (attempt == 100) {
+            problem = "kept being made or removed while it was opened";
+            return -1;
+        }
+    }
+}
+
+// Whether `name` is that of a temporary file of the registry file named
+// `target` (in the same folder).
+bool isTemporaryName(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + kTemporarySuffixBytes || !name.starts_with(target) ||
+        !name.ends_with(kTemporaryEnd) || name[target.size()] != '.')
+        return false;
+    const std::string_view digits = name.substr(target.size() + 1, kRandomDigits);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes the temporary files of `path` that saves left when they were
+// killed: names of the temporary files' exact form, regular files only; a
+// link of such a name is left (unlinkat would remove the link, never what
+// it names, but it is no file of a save). A folder that cannot be listed
+// keeps them.
+void removeStaleTemporaryFiles(const std::string& path) {
+    const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    DIR* listing = ::fdopendir(folder);
+    if (listing == nullptr) {
+        ::close(folder);
+        return;
+    }
+    const std::string target = nameOf(path);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(listing))
+        if (isTemporaryName(entry->d_name, target)) stale.emplace_back(entry->d_name);
+    for (const std::string& name : stale) {
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+    ::closedir(listing);  // closes `folder` too
+}
+
 }  // namespace
 
 namespace winplat {
@@ -756,10 +595,11 @@ bool saveRegistry(const std::string& path, std::string* error, std::string* warn
         // The temporary file goes before the signals are let through.
         const HeldSignals held;
         TemporaryFile temp;
-        if (!temp.create(path, problem) || !temp.write(text, found == Found::regular ? &target : nullptr, problem) ||
+        const Target* replaced = found == Found::regular ? &target : nullptr;
+        if (!temp.create(path, O_WRONLY, replaced, NewFile::replacement, problem) || !temp.write(text, problem) ||
             held.interrupted(problem) || !temp.renameTo(path, problem))
             return report(error, path, problem);
-        warnings = temp.ownershipWarnings();
+        if (replaced != nullptr) warnings = ownershipLost(temp.made(), replaced->st, temp.given());
     }
     // The file is in place; a crash may still lose it.
     if (!syncFolder(folderOf(path), problem)) warnings.push_back("saved, but a crash may still lose it: " + problem);
@@ -799,7 +639,7 @@ void RegistryFileLock::unlock() {
     fd_ = -1;
 }
 
-bool RegistryFileLock::lock(const std::string& path, std::string* error) {
+bool RegistryFileLock::lock(const std::string& path, std::string* error, std::string* warning) {
     unlock();
     if (path.empty()) return report(error, path, "no file name");
     // A path that save refuses gets no lock file.
@@ -808,16 +648,18 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
     const Found found = examineTarget(path, target, problem);
     if (found == Found::refused) return report(error, path, problem);
     const std::string lockPath = path + ".lock";
+    std::string lockedOut;
     for (int attempt = 0;; ++attempt) {
-        const int fd = openLockFile(lockPath, found == Found::regular ? &target : nullptr, problem);
+        const int fd =
+            openLockFile(path, lockPath, found == Found::regular ? &target : nullptr, lockedOut, problem);
         if (fd < 0) return report(error, path, "lock file " + quotedPath(lockPath) + ": " + problem);
         if (!lockExclusive(fd)) {
             problem = failure("cannot lock", lockPath, errno);
             ::close(fd);
             return report(error, path, problem);
         }
-        // A lock that created the file but could not give it the registry
-        // file's access removed it while holding it (removeCreatedLockFile).
+        // A lock file that was removed (or replaced) while this lock waited
+        // for it is no longer the one that other locks take.
         if (namesFile(lockPath, fd)) {
             fd_ = fd;
             break;
@@ -827,8 +669,11 @@ bool RegistryFileLock::lock(const std::string& path, std::string* error) {
             return report(error, path, "lock file " + quotedPath(lockPath) + ": kept being removed while it was locked");
     }
     // Every save of a locked file holds its lock: temporary files found
-    // now were left by saves that were killed.
+    // now were left by saves that were killed (or by runs killed while
+    // they made a lock file).
     removeStaleTemporaryFiles(path);
+    if (!lockedOut.empty() && warning != nullptr)
+        *warning = quotedPath(path) + ": lock file " + quotedPath(lockPath) + ": " + lockedOut;
     return true;
 }
 

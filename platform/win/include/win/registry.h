@@ -119,16 +119,26 @@ constexpr int kRegistryKeyMaxDepth = 512;
 // "<path>.<12 hex digits>.tmp" must fit the folder's limit on names
 // (pathconf _PC_NAME_MAX), and a file whose access control list cannot be
 // read. The text goes to a new temporary file beside `path`, created
-// exclusively under that unique name, given the permission bits of the
-// file it replaces, then its access control list exactly (its extended
-// list, or the plain list of its permission bits: what the folder's
-// default list gave the new file goes), then its owner and group where the
-// caller may set them (root always; otherwise the group alone where the
-// caller belongs to it); a new file gets 0666 less the umask, and what the
-// folder's default list gives. The file is synced and renamed over `path`;
-// then the folder is synced. Where the file system takes no access control
-// lists (EOPNOTSUPP for both files), the permission bits are all there is;
-// a list that cannot be set otherwise refuses the save. A failure before
+// exclusively under that unique name. Where `path` exists, the new file is
+// created open to no one (mode 0; the folder's default list gives no one
+// anything under a mask of none) and only then takes `path`'s access: its
+// owner and group where the caller may give them (root always; otherwise
+// the group alone where the caller belongs to it), then its access control
+// list exactly (its extended list, or the plain list of its permission
+// bits: what the folder's default list gave the new file goes). Where the
+// caller cannot give the owner or the group, the list carries their access
+// over, so that no one gains anything and everyone who could write still
+// can: the old owner and the old group get named entries with what the
+// owner and owning-group entries gave; the owner entry gets what the
+// caller could do before (faccessat), and a named entry of the caller's
+// goes; the owning-group entry gets what the new group had (its named
+// entry, which goes, or else what `other` and every group entry have in
+// common); every other entry keeps its effective permissions. A new file
+// where there was none gets 0666 less the umask, and what the folder's
+// default list gives. The file is synced and renamed over `path`; then the
+// folder is synced. Where the file system takes no access control lists
+// (EOPNOTSUPP for both files), the permission bits are all there is; a
+// list that cannot be set otherwise refuses the save. A failure before
 // the rename leaves `path` as it was and removes the temporary file if
 // this call created it; nothing else is touched. Returns false and sets
 // *error (when given) if the file cannot be written. Once the rename
@@ -138,8 +148,9 @@ constexpr int kRegistryKeyMaxDepth = 512;
 //   "reg.txt": group src (gid 40) becomes bob (gid 1001): the caller is not a member of src
 //   "reg.txt": saved, but a crash may still lose it: cannot sync folder ".": ...
 // (the owner or group of the replaced file that the new file could not
-// get, by name where the system knows one; a folder that cannot be
-// synced).
+// get, by name where the system knows one, followed by "; the access
+// control list keeps its access in a named entry" where it does; a folder
+// that cannot be synced).
 //
 // Signals. SIGINT, SIGTERM and SIGHUP are held back in the calling thread
 // while the temporary file exists, unless the process ignores them (as
@@ -177,25 +188,44 @@ bool parseRegistryText(std::string_view text, RegistryKey* tree, std::string* er
 // path take turns, so that no one's changes are lost. The lock is an
 // advisory lock (flock) on "<path>.lock", opened for reading, and left in
 // place afterwards: removing it would let two processes lock different
-// files. Whoever may write the registry file may take its lock: a lock
-// file that a lock creates (exclusively; an existing one is opened
-// without O_CREAT) gets the registry file's permission bits with the read
-// bit added for each class that has the write bit, whatever the umask, its
-// access control list with read added to each entry that lets its user or
-// group write (where the mask applies, the mask must let it write too),
-// and its owner and group as a save's temporary file gets them; with no
-// registry file yet it gets 0666 less the umask. A lock file that cannot
-// be given that mode or list is removed again (while locked: a lock that
-// opened it meanwhile opens the lock file anew) and the lock refused. An
-// existing lock file that the caller may not open is reported with what to
-// do: its owner or root can make it readable (chmod) or remove it while no
-// save runs.
+// files. Whoever may write the registry file may take its lock.
+//
+// A lock file that a lock creates appears under its name only when it is
+// whole: it is made under a temporary name of a save's form, given its
+// access, then linked into place (on a file system without hard links,
+// renamed where nothing has the name); where another run put one in
+// place first, that one is used. While it is made, SIGINT, SIGTERM and
+// SIGHUP are held back as during a save: one that comes makes the lock
+// give up before the lock file is put in place ("interrupted by a
+// signal"), remove its temporary file and then take its course. A lock
+// file that cannot be given its access is never put in place, and the
+// lock is refused. Beside an existing registry file it takes the registry
+// file's access as a save's new file does (created open to no one, then
+// the owner and group, then the access control list, carried over where
+// the owner or group cannot be given), with read added wherever the
+// registry file lets write: in the permission bits, read for each class
+// that has write; in the list, each entry under the mask is first reduced
+// to what the mask lets it have, read is added to each entry that lets
+// write, and the mask is worked out again, so the lock file lets read
+// where the registry file lets read or write, and nowhere else. With no
+// registry file yet it gets 0666 less the umask. Where the file system
+// takes no lists and the lock file cannot get the registry file's owner
+// or group, those who may write the registry file through the class that
+// it lost may not be able to open it: *warning (when given) names them
+// and how to mend it.
+//
+// A lock file that is removed while a lock waits for it is not taken: the
+// lock opens the lock file anew. An existing lock file that the caller
+// may not open is reported with what to do: its owner or root can make it
+// readable (chmod) or remove it while no save runs.
+//
 // loadRegistry and saveRegistry do not lock by themselves; a save replaces
 // the file in one rename, so a reader without the lock sees the old file
 // or the new one. Every save of a locked file is to hold its lock: a lock
 // that has been taken removes the temporary files of `path` that killed
-// saves left behind (names of exactly the temporary files' form, in its
-// folder, regular files only; never what a link names).
+// saves (and runs killed while they made a lock file) left behind (names
+// of exactly the temporary files' form, in its folder, regular files
+// only; never what a link names).
 class RegistryFileLock {
 public:
     RegistryFileLock() = default;
@@ -207,8 +237,9 @@ public:
     // held before). Returns false with a message in *error (when given)
     // if `path` is one that saveRegistry refuses up front (the same
     // message; no lock file is made then), or if the lock file cannot be
-    // opened or locked.
-    bool lock(const std::string& path, std::string* error = nullptr);
+    // opened or locked. Sets *warning (when given) as the class comment
+    // says, and leaves it alone otherwise.
+    bool lock(const std::string& path, std::string* error = nullptr, std::string* warning = nullptr);
 
     // Releases the lock; also done by the destructor.
     void unlock();
@@ -228,10 +259,22 @@ int openRegistryHandles();
 // returns `code` at once, doing nothing else (output handles are set to
 // null). The access control list calls of the registry file's saves and
 // locks ("acl_get_file", which reads the registry file's list, and
-// "acl_set_fd", which gives a new file its list) fail instead, with
-// `code` as errno. A code of ERROR_SUCCESS removes the fault for that
-// function. Returns false for an unknown function name.
+// "acl_set_fd", which gives a new file its list) and the link that puts a
+// new lock file in place ("link"; EPERM stands for a file system without
+// hard links) fail instead, with `code` as errno. A code of ERROR_SUCCESS
+// removes the fault for that function. Returns false for an unknown
+// function name.
 bool failRegistryCall(const char* function, LONG code);
+
+// Test hook: from now on `hook` (null: none) is called, in the thread that
+// saves or locks, with the path of each new file of a save or a lock and
+// the step of its setup that it has reached: "created" (beside an existing
+// registry file, still open to no one), "owned" (its owner and group
+// given) and "accessed" (its access control list or mode given, before it
+// is written or put in place). A new file where there is no registry file
+// yet reaches "created" only.
+using RegistryFileSetupHook = void (*)(const char* path, const char* step);
+void setRegistryFileSetupHook(RegistryFileSetupHook hook);
 
 // Removes every injected fault.
 void clearRegistryFailures();
