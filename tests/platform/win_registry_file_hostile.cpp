@@ -64,6 +64,19 @@ protected:
         return registry;
     }
 
+    // Empties the test's folder and writes an empty registry file there,
+    // with the permission bits `mode`.
+    void freshRegistryFile(mode_t mode) {
+        emptyFolder();
+        writeFile(kEmpty);
+        ASSERT_EQ(::chmod(file_.c_str(), mode), 0);
+    }
+
+    void emptyFolder() const {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+    }
+
 private:
     int cases_ = 0;
 };
@@ -567,10 +580,7 @@ TEST_F(RegistryFileHostile, AnAclThatCannotBeKeptRefusesTheSave) {
     fillSmall();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directory(dir_);
-        writeFile(kEmpty);
-        ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
+        freshRegistryFile(0640);
         setAcl(file_, c.acl);
         winplat::clearRegistryFailures();
         for (const auto& [function, error] : c.faults) ASSERT_TRUE(winplat::failRegistryCall(function, error));
@@ -807,10 +817,7 @@ TEST_F(RegistryFileHostile, ALockFileIsLinkedOrRenamedIntoPlace) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directory(dir_);
-        writeFile(kEmpty);
-        ASSERT_EQ(::chmod(file_.c_str(), 0620), 0);
+        freshRegistryFile(0620);
         if (c.linkError != 0) {
             ASSERT_TRUE(winplat::failRegistryCall("link", c.linkError));
         }
@@ -1077,8 +1084,7 @@ TEST_F(RegistryFileHostile, NamesAtTheFoldersLimit) {
             EXPECT_EQ(saveError, lockError);
             EXPECT_EQ(folder(), Names{});
         }
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directory(dir_);
+        emptyFolder();
     }
     // A file of a name too long for a save still loads.
     const std::string file = dir_ + "/" + std::string(fits + 1, 'r');

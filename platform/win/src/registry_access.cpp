@@ -230,40 +230,33 @@ private:
 void carryOver(Entries& list, const Target& model, uid_t uid, gid_t gid) {
     const uid_t oldOwner = model.st.st_uid;
     const gid_t oldGroup = model.st.st_gid;
-    std::vector<Entry> changed;  // new or changed entries under the mask
-    if (uid != oldOwner) {
-        const int owner = list.perms(ACL_USER_OBJ);
+    const bool ownerMoves = uid != oldOwner, groupMoves = gid != oldGroup;
+    const int owner = list.perms(ACL_USER_OBJ);
+    int group = 0, common = list.perms(ACL_OTHER), named = -1;
+    for (const Entry& e : list.all()) {
+        if (e.tag == ACL_GROUP_OBJ || (e.tag == ACL_GROUP && e.id == oldGroup)) group |= list.effective(e);
+        if (e.tag == ACL_GROUP_OBJ || e.tag == ACL_GROUP) common &= list.effective(e);
+        if (e.tag == ACL_GROUP && e.id == gid) named = list.effective(e);
+    }
+    const int fresh = named >= 0 ? named : common;
+    // The old mask stays where it lets the new entries under it all they
+    // carry; otherwise the entries are reduced under it first, and it is
+    // worked out anew.
+    const int wanted = (ownerMoves ? owner : 0) | (groupMoves ? group | fresh : 0);
+    const int oldMask = list.mask();
+    const bool widens = oldMask < 0 || (wanted & ~oldMask) != 0;
+    if (widens) list.reduceToEffective();
+    if (ownerMoves) {
         list.drop(ACL_USER, uid);
         list.set(ACL_USER_OBJ, 0, model.callerMay);
         list.set(ACL_USER, oldOwner, owner);
-        changed.push_back({ACL_USER, oldOwner, owner});
     }
-    if (gid != oldGroup) {
-        int group = 0, common = list.perms(ACL_OTHER), named = -1;
-        for (const Entry& e : list.all()) {
-            if (e.tag == ACL_GROUP_OBJ || (e.tag == ACL_GROUP && e.id == oldGroup)) group |= list.effective(e);
-            if (e.tag == ACL_GROUP_OBJ || e.tag == ACL_GROUP) common &= list.effective(e);
-            if (e.tag == ACL_GROUP && e.id == gid) named = list.effective(e);
-        }
-        const int fresh = named >= 0 ? named : common;
+    if (groupMoves) {
         list.drop(ACL_GROUP, gid);
         list.set(ACL_GROUP_OBJ, 0, fresh);
         list.set(ACL_GROUP, oldGroup, group);
-        changed.push_back({ACL_GROUP_OBJ, 0, fresh});
-        changed.push_back({ACL_GROUP, oldGroup, group});
     }
-    // The old mask stays where it lets the new entries all they carry;
-    // otherwise the others are reduced under it and it is worked out anew.
-    int wanted = 0;
-    for (const Entry& e : changed) wanted |= e.perms;
-    const int oldMask = list.mask();
-    if (oldMask >= 0 && (wanted & ~oldMask) == 0) return;
-    for (Entry& e : list.all()) {
-        const bool isChanged = std::any_of(changed.begin(), changed.end(),
-                                           [&](const Entry& c) { return c.tag == e.tag && c.id == e.id; });
-        if (masked(e.tag) && !isChanged && oldMask >= 0) e.perms &= oldMask;
-    }
-    list.maskAgain();
+    if (widens) list.maskAgain();
 }
 
 // Adds read to each entry that lets write, after reducing the entries
